@@ -1,0 +1,367 @@
+// The HTTP client against a scripted server: what it sends, what it makes
+// of the answer, and the order of its events.
+
+#include "tests/Update/HttpTestSupport.h"
+
+#include "Update/HttpProt.h"
+#include "platform/Stream.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kOk = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello";
+
+std::vector<std::string> Lines(const std::string& request)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = request.find("\r\n", start);
+        if (end == std::string::npos || end == start)
+            return out;
+        out.push_back(request.substr(start, end - start));
+        start = end + 2;
+    }
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}
+
+TEST(HttpCli, FetchesTheRootOfABareHostIntoTheStreamWithEventsInOrder)
+{
+    ScriptedServer server(Answer(kOk));
+    THttpCli http(nullptr);
+    http.URL = "http://127.0.0.1:" + std::to_string(server.Port());
+    http.Agent = "Corvana";
+    TMemoryStream body;
+    http.ReceiveStream = &body;
+    std::vector<std::string> events;
+    http.OnCommand = [&](TObject*, std::string& line) { events.push_back("cmd " + line); };
+    http.OnDocBegin = [&](TObject*) { events.push_back("begin"); };
+    http.OnDocEnd = [&](TObject*) { events.push_back("end"); };
+    http.OnRequestDone = [&](TObject*, THttpRequest kind, std::uint16_t error) {
+        events.push_back("done " + std::to_string(kind) + " " + std::to_string(error));
+    };
+
+    GetOutcome out = RunGet(http);
+    ASSERT_FALSE(out.Raised) << out.Message;
+    EXPECT_EQ(http.StatusCode, 200);
+    EXPECT_EQ(http.ReasonPhrase, "OK");
+    EXPECT_EQ(http.ContentType, "text/plain");
+    EXPECT_EQ(http.ContentLength, 5);
+    EXPECT_EQ(http.ReceivedBytes, 5);
+    EXPECT_EQ(http.DocumentName, "document.htm");
+    EXPECT_EQ(body.Data(), "hello");
+    EXPECT_EQ(http.State(), HttpClientState::Ready);
+
+    std::vector<std::string> sent = Lines(server.Requests().at(0));
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(sent[0], "GET / HTTP/1.0");
+    EXPECT_TRUE(Has(sent, "User-Agent: Corvana"));
+    EXPECT_TRUE(Has(sent, "Host: 127.0.0.1"));
+
+    std::vector<std::string> expected = { "cmd GET / HTTP/1.0", "cmd User-Agent: Corvana", "cmd Host: 127.0.0.1", "cmd ", "begin",
+        "end", "done 1 0" };
+    EXPECT_EQ(events, expected);
+}
+
+TEST(HttpCli, TheQueryStaysInTheTargetButNotInTheDocumentName)
+{
+    ScriptedServer server(Answer(kOk));
+    THttpCli http(nullptr);
+    http.URL = server.Url("/files/list/?sort=name");
+    ASSERT_FALSE(RunGet(http).Raised);
+    EXPECT_EQ(Lines(server.Requests().at(0)).at(0), "GET /files/list/?sort=name HTTP/1.0");
+    EXPECT_EQ(http.DocumentName, "list");
+}
+
+TEST(HttpCli, CredentialsInTheUrlAreSentAsBasicAuthorization)
+{
+    ScriptedServer server(Answer(kOk));
+    THttpCli http(nullptr);
+    http.URL = "http://joe:s3cret@127.0.0.1:" + std::to_string(server.Port()) + "/private.txt";
+    ASSERT_FALSE(RunGet(http).Raised);
+    EXPECT_EQ(http.Username, "joe");
+    EXPECT_EQ(http.Password, "s3cret");
+    EXPECT_TRUE(Has(Lines(server.Requests().at(0)), "Authorization: Basic am9lOnMzY3JldA=="));
+}
+
+TEST(HttpCli, OptionalRequestLinesFollowTheSettings)
+{
+    ScriptedServer server(Answer(kOk));
+    THttpCli http(nullptr);
+    http.URL = server.Url("/x");
+    http.Sender = "me@example.org";
+    http.Reference = "http://example.org/";
+    http.NoCache = true;
+    http.Cookie = "a=1";
+    http.ModifiedSince = EncodeDateTime({ 2026, 12, 6, 10, 5, 0 });  // a Sunday
+    ASSERT_FALSE(RunGet(http).Raised);
+    std::vector<std::string> expected = { "GET /x HTTP/1.0", "From: me@example.org", "Referer: http://example.org/", "Host: 127.0.0.1",
+        "Pragma: no-cache", "If-Modified-Since: Sun, 06 Dec 2026 10:05:00 GMT", "Cookie: a=1" };
+    EXPECT_EQ(Lines(server.Requests().at(0)), expected);
+}
+
+TEST(HttpCli, ThroughAProxyTheWholeUrlIsTheTarget)
+{
+    ScriptedServer proxy(Answer(kOk));
+    THttpCli http(nullptr);
+    http.URL = "update.corvana.example/Corvana/update/update.txt";
+    http.Proxy = "127.0.0.1";
+    http.ProxyPort = std::to_string(proxy.Port());
+    ASSERT_FALSE(RunGet(http).Raised);
+    std::vector<std::string> sent = Lines(proxy.Requests().at(0));
+    EXPECT_EQ(sent.at(0), "GET http://update.corvana.example/Corvana/update/update.txt HTTP/1.0");
+    EXPECT_TRUE(Has(sent, "Host: update.corvana.example"));
+    EXPECT_EQ(http.DocumentName, "update.txt");
+}
+
+TEST(HttpCli, ABodyInThePacketOfTheEmptyLineIsTheFirstPiece)
+{
+    ScriptedServer server([](int fd, const std::string&, int) {
+        SendText(fd, "HTTP/1.0 200 OK\r\n\r\nfirst");
+        usleep(100 * 1000);
+        SendText(fd, "second");
+    });
+    THttpCli http(nullptr);
+    http.URL = server.Url("/doc.txt");
+    std::vector<std::string> pieces;
+    http.OnDocData = [&](TObject*, const void* data, int length) { pieces.emplace_back(static_cast<const char*>(data), std::size_t(length)); };
+    ASSERT_FALSE(RunGet(http).Raised);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0], "first");
+    EXPECT_EQ(pieces[1], "second");
+    EXPECT_EQ(http.ReceivedBytes, 11);
+}
+
+TEST(HttpCli, HeaderValuesSkipTheBlanksAfterTheColon)
+{
+    ScriptedServer server(Answer("HTTP/1.1 200 OK\r\nContent-Type:text/plain\r\nWWW-Authenticate: \t Basic realm=x\r\nX-Other: y\r\n\r\n"));
+    THttpCli http(nullptr);
+    http.URL = server.Url("/a");
+    int headerLines = 0;
+    http.OnHeaderData = [&](TObject*) { ++headerLines; };
+    ASSERT_FALSE(RunGet(http).Raised);
+    EXPECT_EQ(http.ContentType, "text/plain");
+    ASSERT_EQ(http.AuthenticateValues().Count(), 1);
+    EXPECT_EQ(http.AuthenticateValues().Strings(0), "Basic realm=x");
+    EXPECT_EQ(headerLines, 4);
+    EXPECT_EQ(http.RcvdHeader().Strings(3), "X-Other: y");
+}
+
+TEST(HttpCli, AnInstallerAnsweredAsHtmlIsNamedHtm)
+{
+    ScriptedServer server(Answer("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html></html>"));
+    THttpCli http(nullptr);
+    http.URL = server.Url("/Corvana/update/update.EXE");
+    ASSERT_FALSE(RunGet(http).Raised);
+    EXPECT_EQ(http.DocumentName, "update.htm");
+}
+
+TEST(HttpCli, AStatusOf400OrMoreRaisesAndClosesAfterTheStatusLine)
+{
+    std::atomic<bool> closedEarly { false };
+    ScriptedServer server([&](int fd, const std::string&, int) {
+        SendText(fd, "HTTP/1.0 404 Not Found here\r\n");
+        closedEarly = PeerClosed(fd);
+        SendText(fd, "Content-Type: text/html\r\n\r\nbody");
+    });
+    THttpCli http(nullptr);
+    http.URL = server.Url("/missing.txt");
+    bool docBegan = false;
+    http.OnDocBegin = [&](TObject*) { docBegan = true; };
+    GetOutcome out = RunGet(http);
+    EXPECT_TRUE(out.Raised);
+    EXPECT_EQ(out.Message, "Not Found here");
+    EXPECT_EQ(out.Code, 404);
+    EXPECT_FALSE(docBegan);
+    EXPECT_EQ(http.RcvdHeader().Strings(http.RcvdHeader().Count() - 1), "HTTP/1.0 404 Not Found here");
+    PumpUntil([&] { return server.Connections() == 1 && closedEarly.load(); }, 6000);
+    EXPECT_TRUE(closedEarly.load());
+}
+
+TEST(HttpCli, AResponseWithoutBodyFiresNoDocumentEvents)
+{
+    ScriptedServer server(Answer("HTTP/1.0 304 Not Modified\r\nContent-Length: 120\r\n\r\n"));
+    THttpCli http(nullptr);
+    http.URL = server.Url("/same.txt");
+    int docEvents = 0;
+    http.OnDocBegin = [&](TObject*) { ++docEvents; };
+    http.OnDocEnd = [&](TObject*) { ++docEvents; };
+    ASSERT_FALSE(RunGet(http).Raised);
+    EXPECT_EQ(http.StatusCode, 304);
+    EXPECT_EQ(docEvents, 0);
+}
+
+TEST(HttpCli, HeadNeedsNoBodyForItsContentLength)
+{
+    ScriptedServer server(Answer("HTTP/1.0 200 OK\r\nContent-Length: 999\r\n\r\n"));
+    THttpCli http(nullptr);
+    http.URL = server.Url("/big.bin");
+    ASSERT_NO_THROW(http.RunRequest(RequestHead));
+    EXPECT_EQ(Lines(server.Requests().at(0)).at(0), "HEAD /big.bin HTTP/1.0");
+    EXPECT_EQ(http.ContentLength, 999);
+}
+
+TEST(HttpCli, PostSendsTheStreamAfterTheHeader)
+{
+    ScriptedServer server(Answer(kOk));
+    THttpCli http(nullptr);
+    http.URL = server.Url("/form");
+    EXPECT_THROW(http.StartRequest(RequestPost), EHttpException);
+    TMemoryStream post;
+    std::string payload(20000, 'p');
+    post.SetData(payload);
+    http.PostStream = &post;
+    int sendEnds = 0;
+    http.OnSendEnd = [&](TObject*) { ++sendEnds; };
+    ASSERT_NO_THROW(http.RunRequest(RequestPost));
+    std::string request = server.Requests().at(0);
+    std::vector<std::string> sent = Lines(request);
+    EXPECT_EQ(sent.at(0), "POST /form HTTP/1.0");
+    EXPECT_TRUE(Has(sent, "Content-Type: application/x-www-form-urlencoded"));
+    EXPECT_TRUE(Has(sent, "Content-Length: 20000"));
+    EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), payload);
+    EXPECT_EQ(http.SentBytes, 20000);
+    EXPECT_EQ(sendEnds, 1);
+}
+
+TEST(HttpCli, ARequestWhileBusyRaisesAndLeavesTheRunningOne)
+{
+    ScriptedServer server([](int fd, const std::string&, int) {
+        usleep(200 * 1000);
+        SendText(fd, kOk);
+    });
+    THttpCli http(nullptr);
+    http.URL = server.Url("/slow.txt");
+    http.StartRequest(RequestGet);
+    try {
+        http.StartRequest(RequestGet);
+        ADD_FAILURE() << "no exception";
+    } catch (const EHttpException& e) {
+        EXPECT_EQ(e.Message, "HTTP component is busy");
+        EXPECT_EQ(e.ErrorCode, 1);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return http.State() == HttpClientState::Ready; }));
+    EXPECT_EQ(http.StatusCode, 200);
+    EXPECT_EQ(http.ReceivedBytes, 5);
+}
+
+TEST(HttpCli, AbortWhileReadyChangesNothing)
+{
+    ScriptedServer server(Answer(kOk));
+    THttpCli http(nullptr);
+    http.URL = server.Url("/a.txt");
+    int changes = 0;
+    http.OnStateChange = [&](TObject*) { ++changes; };
+    http.Abort();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(http.StatusCode, 0);
+    EXPECT_FALSE(RunGet(http).Raised);
+    EXPECT_EQ(http.StatusCode, 200);
+}
+
+TEST(HttpCli, AbortEndsARunningRequestWhichThenFailsOnce)
+{
+    ScriptedServer server([](int fd, const std::string&, int index) {
+        if (index == 0)
+            PeerClosed(fd);  // never answers
+        else
+            SendText(fd, kOk);
+    });
+    THttpCli http(nullptr);
+    http.URL = server.Url("/stalled.txt");
+    int done = 0;
+    std::uint16_t doneError = 0;
+    http.OnRequestDone = [&](TObject*, THttpRequest, std::uint16_t error) {
+        ++done;
+        doneError = error;
+    };
+    http.OnStateChange = [&](TObject*) {
+        if (http.State() == HttpClientState::WaitingHeader)
+            PostCall([&] { http.Abort(); });
+    };
+    GetOutcome out = RunGet(http);
+    EXPECT_TRUE(out.Raised);
+    EXPECT_EQ(out.Message, "Connection aborted on request");
+    EXPECT_EQ(http.RequestError, 3);
+    PumpUntil([&] { return done > 0; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(doneError, 3);
+
+    http.OnStateChange = nullptr;
+    EXPECT_FALSE(RunGet(http).Raised);
+    EXPECT_EQ(http.RequestError, 0);
+}
+
+TEST(HttpCli, TheHeaderLinesOfEveryRequestAreKept)
+{
+    ScriptedServer server(Answer(kOk));
+    THttpCli http(nullptr);
+    http.URL = server.Url("/a.txt");
+    ASSERT_FALSE(RunGet(http).Raised);
+    int first = http.RcvdHeader().Count();
+    ASSERT_FALSE(RunGet(http).Raised);
+    ASSERT_EQ(http.RcvdHeader().Count(), 2 * first);
+    EXPECT_EQ(http.RcvdHeader().Strings(0), "HTTP/1.0 200 OK");
+    EXPECT_EQ(http.RcvdHeader().Strings(first), "HTTP/1.0 200 OK");
+}
+
+TEST(HttpCli, AHostNameIsLookedUp)
+{
+    ScriptedServer server(Answer(kOk));
+    THttpCli http(nullptr);
+    http.URL = "http://localhost:" + std::to_string(server.Port()) + "/";
+    GetOutcome out = RunGet(http);
+    EXPECT_FALSE(out.Raised) << out.Message;
+    EXPECT_TRUE(Has(Lines(server.Requests().at(0)), "Host: localhost"));
+}
+
+TEST(HttpCli, ARefusedConnectionFailsWithTheSocketError)
+{
+    int port;
+    {
+        ScriptedServer gone(Answer(""));
+        port = gone.Port();
+    }
+    THttpCli http(nullptr);
+    http.URL = "http://127.0.0.1:" + std::to_string(port) + "/";
+    GetOutcome out = RunGet(http);
+    EXPECT_TRUE(out.Raised);
+    EXPECT_EQ(out.Code, 404);
+    EXPECT_EQ(out.Message, "Connection refused (Error #10061)");
+}
+
+TEST(HttpCli, RelocationsFollowAbsoluteAndRelativeLocations)
+{
+    ScriptedServer target(Answer(kOk), "127.0.0.2");
+    ASSERT_TRUE(target.Bound());
+    ScriptedServer server([&](int fd, const std::string&, int index) {
+        if (index == 0)
+            SendText(fd, "HTTP/1.0 302 Found\r\nLocation: next.txt\r\n\r\nmoved");
+        else if (index == 1)
+            SendText(fd, "HTTP/1.0 301 Moved\r\nLocation: /other/place.txt\r\n\r\n");
+        else
+            SendText(fd, "HTTP/1.0 302 Found\r\nLocation:" + target.Url("/final.txt") + "\r\n\r\n");
+    });
+    THttpCli http(nullptr);
+    http.URL = server.Url("/dir/first.txt");
+    TMemoryStream body;
+    http.ReceiveStream = &body;
+    GetOutcome out = RunGet(http);
+    ASSERT_FALSE(out.Raised) << out.Message;
+    ASSERT_EQ(server.Requests().size(), 3u);
+    EXPECT_EQ(Lines(server.Requests()[1]).at(0), "GET /dir/next.txt HTTP/1.0");
+    EXPECT_EQ(Lines(server.Requests()[2]).at(0), "GET /other/place.txt HTTP/1.0");
+    ASSERT_EQ(target.Requests().size(), 1u);
+    EXPECT_EQ(Lines(target.Requests()[0]).at(0), "GET /final.txt HTTP/1.0");
+    EXPECT_TRUE(Has(Lines(target.Requests()[0]), "Host: 127.0.0.2"));
+    EXPECT_EQ(body.Data(), "hello");
+    EXPECT_EQ(http.StatusCode, 200);
+    EXPECT_EQ(http.DocumentName, "first.txt");
+}
