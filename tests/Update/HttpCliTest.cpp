@@ -31,13 +31,28 @@ bool Has(const std::vector<std::string>& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+class HttpCli : public ::testing::Test {
+protected:
+    // Starts the scripted server and, given a path, points the client at it.
+    void Serve(ScriptedServer::Handler handler, const std::string& path = "")
+    {
+        server = std::make_unique<ScriptedServer>(std::move(handler));
+        if (!path.empty())
+            http.URL = server->Url(path);
+    }
+    // The lines of the request that came `index`th.
+    std::vector<std::string> Sent(std::size_t index = 0) const { return Lines(server->Requests().at(index)); }
+
+    std::unique_ptr<ScriptedServer> server;
+    THttpCli http { nullptr };
+};
+
 }
 
-TEST(HttpCli, FetchesTheRootOfABareHostIntoTheStreamWithEventsInOrder)
+TEST_F(HttpCli, FetchesTheRootOfABareHostIntoTheStreamWithEventsInOrder)
 {
-    ScriptedServer server(Answer(kOk));
-    THttpCli http(nullptr);
-    http.URL = "http://127.0.0.1:" + std::to_string(server.Port());
+    Serve(Answer(kOk));
+    http.URL = "http://127.0.0.1:" + std::to_string(server->Port());
     http.Agent = "Corvana";
     TMemoryStream body;
     http.ReceiveStream = &body;
@@ -60,7 +75,7 @@ TEST(HttpCli, FetchesTheRootOfABareHostIntoTheStreamWithEventsInOrder)
     EXPECT_EQ(body.Data(), "hello");
     EXPECT_EQ(http.State(), HttpClientState::Ready);
 
-    std::vector<std::string> sent = Lines(server.Requests().at(0));
+    std::vector<std::string> sent = Sent();
     ASSERT_GE(sent.size(), 3u);
     EXPECT_EQ(sent[0], "GET / HTTP/1.0");
     EXPECT_TRUE(Has(sent, "User-Agent: Corvana"));
@@ -71,32 +86,27 @@ TEST(HttpCli, FetchesTheRootOfABareHostIntoTheStreamWithEventsInOrder)
     EXPECT_EQ(events, expected);
 }
 
-TEST(HttpCli, TheQueryStaysInTheTargetButNotInTheDocumentName)
+TEST_F(HttpCli, TheQueryStaysInTheTargetButNotInTheDocumentName)
 {
-    ScriptedServer server(Answer(kOk));
-    THttpCli http(nullptr);
-    http.URL = server.Url("/files/list/?sort=name");
+    Serve(Answer(kOk), "/files/list/?sort=name");
     ASSERT_FALSE(RunGet(http).Raised);
-    EXPECT_EQ(Lines(server.Requests().at(0)).at(0), "GET /files/list/?sort=name HTTP/1.0");
+    EXPECT_EQ(Sent().at(0), "GET /files/list/?sort=name HTTP/1.0");
     EXPECT_EQ(http.DocumentName, "list");
 }
 
-TEST(HttpCli, CredentialsInTheUrlAreSentAsBasicAuthorization)
+TEST_F(HttpCli, CredentialsInTheUrlAreSentAsBasicAuthorization)
 {
-    ScriptedServer server(Answer(kOk));
-    THttpCli http(nullptr);
-    http.URL = "http://joe:s3cret@127.0.0.1:" + std::to_string(server.Port()) + "/private.txt";
+    Serve(Answer(kOk));
+    http.URL = "http://joe:s3cret@127.0.0.1:" + std::to_string(server->Port()) + "/private.txt";
     ASSERT_FALSE(RunGet(http).Raised);
     EXPECT_EQ(http.Username, "joe");
     EXPECT_EQ(http.Password, "s3cret");
-    EXPECT_TRUE(Has(Lines(server.Requests().at(0)), "Authorization: Basic am9lOnMzY3JldA=="));
+    EXPECT_TRUE(Has(Sent(), "Authorization: Basic am9lOnMzY3JldA=="));
 }
 
-TEST(HttpCli, OptionalRequestLinesFollowTheSettings)
+TEST_F(HttpCli, OptionalRequestLinesFollowTheSettings)
 {
-    ScriptedServer server(Answer(kOk));
-    THttpCli http(nullptr);
-    http.URL = server.Url("/x");
+    Serve(Answer(kOk), "/x");
     http.Sender = "me@example.org";
     http.Reference = "http://example.org/";
     http.NoCache = true;
@@ -105,32 +115,29 @@ TEST(HttpCli, OptionalRequestLinesFollowTheSettings)
     ASSERT_FALSE(RunGet(http).Raised);
     std::vector<std::string> expected = { "GET /x HTTP/1.0", "From: me@example.org", "Referer: http://example.org/", "Host: 127.0.0.1",
         "Pragma: no-cache", "If-Modified-Since: Sun, 06 Dec 2026 10:05:00 GMT", "Cookie: a=1" };
-    EXPECT_EQ(Lines(server.Requests().at(0)), expected);
+    EXPECT_EQ(Sent(), expected);
 }
 
-TEST(HttpCli, ThroughAProxyTheWholeUrlIsTheTarget)
+TEST_F(HttpCli, ThroughAProxyTheWholeUrlIsTheTarget)
 {
-    ScriptedServer proxy(Answer(kOk));
-    THttpCli http(nullptr);
+    Serve(Answer(kOk));
     http.URL = "update.corvana.example/Corvana/update/update.txt";
     http.Proxy = "127.0.0.1";
-    http.ProxyPort = std::to_string(proxy.Port());
+    http.ProxyPort = std::to_string(server->Port());
     ASSERT_FALSE(RunGet(http).Raised);
-    std::vector<std::string> sent = Lines(proxy.Requests().at(0));
+    std::vector<std::string> sent = Sent();
     EXPECT_EQ(sent.at(0), "GET http://update.corvana.example/Corvana/update/update.txt HTTP/1.0");
     EXPECT_TRUE(Has(sent, "Host: update.corvana.example"));
     EXPECT_EQ(http.DocumentName, "update.txt");
 }
 
-TEST(HttpCli, ABodyInThePacketOfTheEmptyLineIsTheFirstPiece)
+TEST_F(HttpCli, ABodyInThePacketOfTheEmptyLineIsTheFirstPiece)
 {
-    ScriptedServer server([](int fd, const std::string&, int) {
+    Serve([](int fd, const std::string&, int) {
         SendText(fd, "HTTP/1.0 200 OK\r\n\r\nfirst");
         usleep(100 * 1000);
         SendText(fd, "second");
-    });
-    THttpCli http(nullptr);
-    http.URL = server.Url("/doc.txt");
+    }, "/doc.txt");
     std::vector<std::string> pieces;
     http.OnDocData = [&](TObject*, const void* data, int length) { pieces.emplace_back(static_cast<const char*>(data), std::size_t(length)); };
     ASSERT_FALSE(RunGet(http).Raised);
@@ -140,11 +147,9 @@ TEST(HttpCli, ABodyInThePacketOfTheEmptyLineIsTheFirstPiece)
     EXPECT_EQ(http.ReceivedBytes, 11);
 }
 
-TEST(HttpCli, HeaderValuesSkipTheBlanksAfterTheColon)
+TEST_F(HttpCli, HeaderValuesSkipTheBlanksAfterTheColon)
 {
-    ScriptedServer server(Answer("HTTP/1.1 200 OK\r\nContent-Type:text/plain\r\nWWW-Authenticate: \t Basic realm=x\r\nX-Other: y\r\n\r\n"));
-    THttpCli http(nullptr);
-    http.URL = server.Url("/a");
+    Serve(Answer("HTTP/1.1 200 OK\r\nContent-Type:text/plain\r\nWWW-Authenticate: \t Basic realm=x\r\nX-Other: y\r\n\r\n"), "/a");
     int headerLines = 0;
     http.OnHeaderData = [&](TObject*) { ++headerLines; };
     ASSERT_FALSE(RunGet(http).Raised);
@@ -155,25 +160,23 @@ TEST(HttpCli, HeaderValuesSkipTheBlanksAfterTheColon)
     EXPECT_EQ(http.RcvdHeader().Strings(3), "X-Other: y");
 }
 
-TEST(HttpCli, AnInstallerAnsweredAsHtmlIsNamedHtm)
+TEST_F(HttpCli, AnInstallerAnsweredAsHtmlIsNamedHtm)
 {
-    ScriptedServer server(Answer("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html></html>"));
-    THttpCli http(nullptr);
-    http.URL = server.Url("/Corvana/update/update.EXE");
+    Serve(Answer("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html></html>"), "/Corvana/update/update.EXE");
     ASSERT_FALSE(RunGet(http).Raised);
     EXPECT_EQ(http.DocumentName, "update.htm");
 }
 
-TEST(HttpCli, AStatusOf400OrMoreRaisesAndClosesAfterTheStatusLine)
+TEST_F(HttpCli, AStatusOf400OrMoreRaisesAndClosesAfterTheStatusLine)
 {
     std::atomic<bool> closedEarly { false };
-    ScriptedServer server([&](int fd, const std::string&, int) {
+    // The handler uses what the test holds: the server goes first.
+    ScriptedServer local([&](int fd, const std::string&, int) {
         SendText(fd, "HTTP/1.0 404 Not Found here\r\n");
         closedEarly = PeerClosed(fd);
         SendText(fd, "Content-Type: text/html\r\n\r\nbody");
     });
-    THttpCli http(nullptr);
-    http.URL = server.Url("/missing.txt");
+    http.URL = local.Url("/missing.txt");
     bool docBegan = false;
     http.OnDocBegin = [&](TObject*) { docBegan = true; };
     GetOutcome out = RunGet(http);
@@ -182,15 +185,13 @@ TEST(HttpCli, AStatusOf400OrMoreRaisesAndClosesAfterTheStatusLine)
     EXPECT_EQ(out.Code, 404);
     EXPECT_FALSE(docBegan);
     EXPECT_EQ(http.RcvdHeader().Strings(http.RcvdHeader().Count() - 1), "HTTP/1.0 404 Not Found here");
-    RunUntil([&] { return server.Connections() == 1 && closedEarly.load(); }, 6000);
+    RunUntil([&] { return local.Connections() == 1 && closedEarly.load(); }, 6000);
     EXPECT_TRUE(closedEarly.load());
 }
 
-TEST(HttpCli, AResponseWithoutBodyFiresNoDocumentEvents)
+TEST_F(HttpCli, AResponseWithoutBodyFiresNoDocumentEvents)
 {
-    ScriptedServer server(Answer("HTTP/1.0 304 Not Modified\r\nContent-Length: 120\r\n\r\n"));
-    THttpCli http(nullptr);
-    http.URL = server.Url("/same.txt");
+    Serve(Answer("HTTP/1.0 304 Not Modified\r\nContent-Length: 120\r\n\r\n"), "/same.txt");
     int docEvents = 0;
     http.OnDocBegin = [&](TObject*) { ++docEvents; };
     http.OnDocEnd = [&](TObject*) { ++docEvents; };
@@ -199,21 +200,17 @@ TEST(HttpCli, AResponseWithoutBodyFiresNoDocumentEvents)
     EXPECT_EQ(docEvents, 0);
 }
 
-TEST(HttpCli, HeadNeedsNoBodyForItsContentLength)
+TEST_F(HttpCli, HeadNeedsNoBodyForItsContentLength)
 {
-    ScriptedServer server(Answer("HTTP/1.0 200 OK\r\nContent-Length: 999\r\n\r\n"));
-    THttpCli http(nullptr);
-    http.URL = server.Url("/big.bin");
+    Serve(Answer("HTTP/1.0 200 OK\r\nContent-Length: 999\r\n\r\n"), "/big.bin");
     ASSERT_NO_THROW(http.RunRequest(RequestHead));
-    EXPECT_EQ(Lines(server.Requests().at(0)).at(0), "HEAD /big.bin HTTP/1.0");
+    EXPECT_EQ(Sent().at(0), "HEAD /big.bin HTTP/1.0");
     EXPECT_EQ(http.ContentLength, 999);
 }
 
-TEST(HttpCli, PostSendsTheStreamAfterTheHeader)
+TEST_F(HttpCli, PostSendsTheStreamAfterTheHeader)
 {
-    ScriptedServer server(Answer(kOk));
-    THttpCli http(nullptr);
-    http.URL = server.Url("/form");
+    Serve(Answer(kOk), "/form");
     EXPECT_THROW(http.StartRequest(RequestPost), EHttpException);
     TMemoryStream post;
     std::string payload(20000, 'p');
@@ -222,7 +219,7 @@ TEST(HttpCli, PostSendsTheStreamAfterTheHeader)
     int sendEnds = 0;
     http.OnSendEnd = [&](TObject*) { ++sendEnds; };
     ASSERT_NO_THROW(http.RunRequest(RequestPost));
-    std::string request = server.Requests().at(0);
+    std::string request = server->Requests().at(0);
     std::vector<std::string> sent = Lines(request);
     EXPECT_EQ(sent.at(0), "POST /form HTTP/1.0");
     EXPECT_TRUE(Has(sent, "Content-Type: application/x-www-form-urlencoded"));
@@ -232,14 +229,12 @@ TEST(HttpCli, PostSendsTheStreamAfterTheHeader)
     EXPECT_EQ(sendEnds, 1);
 }
 
-TEST(HttpCli, ARequestWhileBusyRaisesAndLeavesTheRunningOne)
+TEST_F(HttpCli, ARequestWhileBusyRaisesAndLeavesTheRunningOne)
 {
-    ScriptedServer server([](int fd, const std::string&, int) {
+    Serve([](int fd, const std::string&, int) {
         usleep(200 * 1000);
         SendText(fd, kOk);
-    });
-    THttpCli http(nullptr);
-    http.URL = server.Url("/slow.txt");
+    }, "/slow.txt");
     http.StartRequest(RequestGet);
     try {
         http.StartRequest(RequestGet);
@@ -253,11 +248,9 @@ TEST(HttpCli, ARequestWhileBusyRaisesAndLeavesTheRunningOne)
     EXPECT_EQ(http.ReceivedBytes, 5);
 }
 
-TEST(HttpCli, AbortWhileReadyChangesNothing)
+TEST_F(HttpCli, AbortWhileReadyChangesNothing)
 {
-    ScriptedServer server(Answer(kOk));
-    THttpCli http(nullptr);
-    http.URL = server.Url("/a.txt");
+    Serve(Answer(kOk), "/a.txt");
     int changes = 0;
     http.OnStateChange = [&](TObject*) { ++changes; };
     http.Abort();
@@ -267,16 +260,14 @@ TEST(HttpCli, AbortWhileReadyChangesNothing)
     EXPECT_EQ(http.StatusCode, 200);
 }
 
-TEST(HttpCli, AbortEndsARunningRequestWhichThenFailsOnce)
+TEST_F(HttpCli, AbortEndsARunningRequestWhichThenFailsOnce)
 {
-    ScriptedServer server([](int fd, const std::string&, int index) {
+    Serve([](int fd, const std::string&, int index) {
         if (index == 0)
             PeerClosed(fd);  // never answers
         else
             SendText(fd, kOk);
-    });
-    THttpCli http(nullptr);
-    http.URL = server.Url("/stalled.txt");
+    }, "/stalled.txt");
     int done = 0;
     std::uint16_t doneError = 0;
     http.OnRequestDone = [&](TObject*, THttpRequest, std::uint16_t error) {
@@ -300,11 +291,9 @@ TEST(HttpCli, AbortEndsARunningRequestWhichThenFailsOnce)
     EXPECT_EQ(http.RequestError, 0);
 }
 
-TEST(HttpCli, TheHeaderLinesOfEveryRequestAreKept)
+TEST_F(HttpCli, TheHeaderLinesOfEveryRequestAreKept)
 {
-    ScriptedServer server(Answer(kOk));
-    THttpCli http(nullptr);
-    http.URL = server.Url("/a.txt");
+    Serve(Answer(kOk), "/a.txt");
     ASSERT_FALSE(RunGet(http).Raised);
     int first = http.RcvdHeader().Count();
     ASSERT_FALSE(RunGet(http).Raised);
@@ -313,24 +302,22 @@ TEST(HttpCli, TheHeaderLinesOfEveryRequestAreKept)
     EXPECT_EQ(http.RcvdHeader().Strings(first), "HTTP/1.0 200 OK");
 }
 
-TEST(HttpCli, AHostNameIsLookedUp)
+TEST_F(HttpCli, AHostNameIsLookedUp)
 {
-    ScriptedServer server(Answer(kOk));
-    THttpCli http(nullptr);
-    http.URL = "http://localhost:" + std::to_string(server.Port()) + "/";
+    Serve(Answer(kOk));
+    http.URL = "http://localhost:" + std::to_string(server->Port()) + "/";
     GetOutcome out = RunGet(http);
     EXPECT_FALSE(out.Raised) << out.Message;
-    EXPECT_TRUE(Has(Lines(server.Requests().at(0)), "Host: localhost"));
+    EXPECT_TRUE(Has(Sent(), "Host: localhost"));
 }
 
-TEST(HttpCli, ARefusedConnectionFailsWithTheSocketError)
+TEST_F(HttpCli, ARefusedConnectionFailsWithTheSocketError)
 {
     int port;
     {
         ScriptedServer gone(Answer(""));
         port = gone.Port();
     }
-    THttpCli http(nullptr);
     http.URL = "http://127.0.0.1:" + std::to_string(port) + "/";
     GetOutcome out = RunGet(http);
     EXPECT_TRUE(out.Raised);
@@ -338,11 +325,12 @@ TEST(HttpCli, ARefusedConnectionFailsWithTheSocketError)
     EXPECT_EQ(out.Message, "Connection refused (Error #10061)");
 }
 
-TEST(HttpCli, RelocationsFollowAbsoluteAndRelativeLocations)
+TEST_F(HttpCli, RelocationsFollowAbsoluteAndRelativeLocations)
 {
     ScriptedServer target(Answer(kOk), "127.0.0.2");
     ASSERT_TRUE(target.Bound());
-    ScriptedServer server([&](int fd, const std::string&, int index) {
+    // The handler uses what the test holds: the server goes first.
+    ScriptedServer local([&](int fd, const std::string&, int index) {
         if (index == 0)
             SendText(fd, "HTTP/1.0 302 Found\r\nLocation: next.txt\r\n\r\nmoved");
         else if (index == 1)
@@ -350,15 +338,14 @@ TEST(HttpCli, RelocationsFollowAbsoluteAndRelativeLocations)
         else
             SendText(fd, "HTTP/1.0 302 Found\r\nLocation:" + target.Url("/final.txt") + "\r\n\r\n");
     });
-    THttpCli http(nullptr);
-    http.URL = server.Url("/dir/first.txt");
+    http.URL = local.Url("/dir/first.txt");
     TMemoryStream body;
     http.ReceiveStream = &body;
     GetOutcome out = RunGet(http);
     ASSERT_FALSE(out.Raised) << out.Message;
-    ASSERT_EQ(server.Requests().size(), 3u);
-    EXPECT_EQ(Lines(server.Requests()[1]).at(0), "GET /dir/next.txt HTTP/1.0");
-    EXPECT_EQ(Lines(server.Requests()[2]).at(0), "GET /other/place.txt HTTP/1.0");
+    ASSERT_EQ(local.Requests().size(), 3u);
+    EXPECT_EQ(Lines(local.Requests()[1]).at(0), "GET /dir/next.txt HTTP/1.0");
+    EXPECT_EQ(Lines(local.Requests()[2]).at(0), "GET /other/place.txt HTTP/1.0");
     ASSERT_EQ(target.Requests().size(), 1u);
     EXPECT_EQ(Lines(target.Requests()[0]).at(0), "GET /final.txt HTTP/1.0");
     EXPECT_TRUE(Has(Lines(target.Requests()[0]), "Host: 127.0.0.2"));
@@ -367,11 +354,10 @@ TEST(HttpCli, RelocationsFollowAbsoluteAndRelativeLocations)
     EXPECT_EQ(http.DocumentName, "first.txt");
 }
 
-TEST(HttpCli, AbortWhileLookingUpFinishesAtOnce)
+TEST_F(HttpCli, AbortWhileLookingUpFinishesAtOnce)
 {
-    ScriptedServer server(Answer(kOk));
-    THttpCli http(nullptr);
-    http.URL = "http://localhost:" + std::to_string(server.Port()) + "/";
+    Serve(Answer(kOk));
+    http.URL = "http://localhost:" + std::to_string(server->Port()) + "/";
     int done = 0;
     http.OnRequestDone = [&](TObject*, THttpRequest, std::uint16_t) { ++done; };
     http.StartRequest(RequestGet);
@@ -384,16 +370,15 @@ TEST(HttpCli, AbortWhileLookingUpFinishesAtOnce)
     EXPECT_EQ(http.ReasonPhrase, "Connection aborted on request");
     RunUntil([] { return false; }, 200);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(server.Connections(), 0);
+    EXPECT_EQ(server->Connections(), 0);
 }
 
-TEST(HttpCli, TheSocketsOwnPumpServesAMultiThreadedClient)
+TEST_F(HttpCli, TheSocketsOwnPumpServesAMultiThreadedClient)
 {
-    ScriptedServer server(Answer(kOk));
-    THttpCli http(nullptr);
+    Serve(Answer(kOk));
     http.SetMultiThreaded(true);
     EXPECT_TRUE(http.Socket()->MultiThreaded);
-    http.URL = server.Url("/a.txt");
+    http.URL = server->Url("/a.txt");
     TMemoryStream body;
     http.ReceiveStream = &body;
     ASSERT_FALSE(RunGet(http).Raised);

@@ -5,36 +5,28 @@
 
 TEST(HttpUrl, SplitsEveryPartOfTheAuthority)
 {
-    THttpUrl u = SplitUrl("http://joe:s3cret@example.org:8080/a/b.txt?x=1");
-    EXPECT_EQ(u.Proto, "http");
-    EXPECT_EQ(u.User, "joe");
-    EXPECT_EQ(u.Pass, "s3cret");
-    EXPECT_EQ(u.Host, "example.org");
-    EXPECT_EQ(u.Port, "8080");
-    EXPECT_EQ(u.Path, "/a/b.txt?x=1");
-
-    u = SplitUrl("example.org");
-    EXPECT_EQ(u.Proto, "");
-    EXPECT_EQ(u.Host, "example.org");
-    EXPECT_EQ(u.Path, "");
-
-    // The last "@" and ":" count; a user without ":" has no password.
-    u = SplitUrl("http://a@b@host/x");
-    EXPECT_EQ(u.User, "a@b");
-    EXPECT_EQ(u.Host, "host");
-    u = SplitUrl("http://user@host:81");
-    EXPECT_EQ(u.User, "user");
-    EXPECT_EQ(u.Pass, "");
-    EXPECT_EQ(u.Port, "81");
-
-    u = SplitUrl("MAILTO:someone@example.org");
-    EXPECT_EQ(u.Proto, "mailto");
-    EXPECT_EQ(u.Host, "example.org");
-    EXPECT_EQ(u.User, "someone");
-
-    u = SplitUrl("http:///x");
-    EXPECT_EQ(u.Host, "");
-    EXPECT_EQ(u.Path, "/x");
+    // Each part as it is to come out; nullptr: not looked at.
+    struct Case {
+        const char *Url, *Proto, *User, *Pass, *Host, *Port, *Path;
+    } cases[] = {
+        { "http://joe:s3cret@example.org:8080/a/b.txt?x=1", "http", "joe", "s3cret", "example.org", "8080", "/a/b.txt?x=1" },
+        { "example.org", "", nullptr, nullptr, "example.org", nullptr, "" },
+        // The last "@" and ":" count; a user without ":" has no password.
+        { "http://a@b@host/x", nullptr, "a@b", nullptr, "host", nullptr, nullptr },
+        { "http://user@host:81", nullptr, "user", "", nullptr, "81", nullptr },
+        { "MAILTO:someone@example.org", "mailto", "someone", nullptr, "example.org", nullptr, nullptr },
+        { "http:///x", nullptr, nullptr, nullptr, "", nullptr, "/x" },
+    };
+    for (const Case& c : cases) {
+        THttpUrl u = SplitUrl(c.Url);
+        std::pair<const char*, const std::string&> parts[] = { { c.Proto, u.Proto }, { c.User, u.User }, { c.Pass, u.Pass },
+            { c.Host, u.Host }, { c.Port, u.Port }, { c.Path, u.Path } };
+        for (const auto& [expected, got] : parts) {
+            if (expected) {
+                EXPECT_EQ(got, expected) << c.Url;
+            }
+        }
+    }
 }
 
 TEST(HttpUrl, DocumentNameIsTheLastSegmentWithoutQuery)
