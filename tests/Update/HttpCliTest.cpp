@@ -28,9 +28,8 @@ TEST_F(HttpCli, FetchesTheRootOfABareHostIntoTheStreamWithEventsInOrder)
                   http.DocumentName, body.Data(), http.State()),
         std::tuple(200, "OK", "text/plain", 5, 5, "document.htm", "hello", HttpClientState::Ready));
 
-    ASSERT_GE(Sent().size(), 3u);
-    EXPECT_EQ(Sent()[0], "GET / HTTP/1.0");
-    EXPECT_EQ(Missing(Sent(), { "User-Agent: Corvana", "Host: 127.0.0.1" }), "");
+    EXPECT_EQ(std::tuple(Sent().at(0), Missing(Sent(), { "User-Agent: Corvana", "Host: 127.0.0.1" })),
+        std::tuple("GET / HTTP/1.0", ""));
     EXPECT_EQ(events, (std::vector<std::string> { "cmd GET / HTTP/1.0", "cmd User-Agent: Corvana", "cmd Host: 127.0.0.1", "cmd ",
                           "begin", "end", "done 1 0" }));
 }
@@ -46,8 +45,8 @@ TEST_F(HttpCli, CredentialsInTheUrlAreSentAsBasicAuthorization)
     Serve(Answer(kOk));
     http.URL = "http://joe:s3cret@127.0.0.1:" + Port() + "/private.txt";
     ASSERT_FALSE(RunGet(http).Raised);
-    EXPECT_EQ(std::tuple(http.Username, http.Password), std::tuple("joe", "s3cret"));
-    EXPECT_EQ(Missing(Sent(), { "Authorization: Basic am9lOnMzY3JldA==" }), "");
+    EXPECT_EQ(std::tuple(http.Username, http.Password, Missing(Sent(), { "Authorization: Basic am9lOnMzY3JldA==" })),
+        std::tuple("joe", "s3cret", ""));
 }
 
 TEST_F(HttpCli, OptionalRequestLinesFollowTheSettings)
@@ -69,9 +68,8 @@ TEST_F(HttpCli, ThroughAProxyTheWholeUrlIsTheTarget)
     http.Proxy = "127.0.0.1";
     http.ProxyPort = Port();
     ASSERT_FALSE(RunGet(http).Raised);
-    EXPECT_EQ(Sent().at(0), "GET http://update.corvana.example/Corvana/update/update.txt HTTP/1.0");
-    EXPECT_EQ(Missing(Sent(), { "Host: update.corvana.example" }), "");
-    EXPECT_EQ(http.DocumentName, "update.txt");
+    EXPECT_EQ(std::tuple(Sent().at(0), Missing(Sent(), { "Host: update.corvana.example" }), http.DocumentName),
+        std::tuple("GET http://update.corvana.example/Corvana/update/update.txt HTTP/1.0", "", "update.txt"));
 }
 
 TEST_F(HttpCli, ABodyInThePacketOfTheEmptyLineIsTheFirstPiece)
@@ -155,8 +153,7 @@ TEST_F(HttpCli, PostSendsTheStreamAfterTheHeader)
     std::string request = server->Requests().at(0);
     EXPECT_EQ(Sent().at(0), "POST /form HTTP/1.0");
     EXPECT_EQ(Missing(Sent(), { "Content-Type: application/x-www-form-urlencoded", "Content-Length: 20000" }), "");
-    EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), payload);
-    EXPECT_EQ(std::tuple(http.SentBytes, sendEnds), std::tuple(20000, 1));
+    EXPECT_EQ(std::tuple(request.substr(request.find("\r\n\r\n") + 4), http.SentBytes, sendEnds), std::tuple(payload, 20000, 1));
 }
 
 TEST_F(HttpCli, ARequestWhileBusyRaisesAndLeavesTheRunningOne)
@@ -234,8 +231,8 @@ TEST_F(HttpCli, AHostNameIsLookedUp)
 
 TEST_F(HttpCli, ARefusedConnectionFailsWithTheSocketError)
 {
-    int port = ScriptedServer(Answer("")).Port();
-    GetOutcome out = FreshGet("http://127.0.0.1:" + std::to_string(port) + "/");
+    http.URL = "http://127.0.0.1:" + std::to_string(ScriptedServer(Answer("")).Port()) + "/";  // nobody listens there now
+    GetOutcome out = RunGet(http);
     EXPECT_EQ(std::tuple(out.Failure(), out.Code), std::tuple("Connection refused (Error #10061)", 404));
 }
 
@@ -259,8 +256,8 @@ TEST_F(HttpCli, RelocationsFollowAbsoluteAndRelativeLocations)
     EXPECT_EQ(std::tuple(Lines(local.Requests()[1]).at(0), Lines(local.Requests()[2]).at(0)),
         std::tuple("GET /dir/next.txt HTTP/1.0", "GET /other/place.txt HTTP/1.0"));
     ASSERT_EQ(target.Requests().size(), 1u);
-    EXPECT_EQ(Lines(target.Requests()[0]).at(0), "GET /final.txt HTTP/1.0");
-    EXPECT_EQ(Missing(Lines(target.Requests()[0]), { "Host: 127.0.0.2" }), "");
+    EXPECT_EQ(std::tuple(Lines(target.Requests()[0]).at(0), Missing(Lines(target.Requests()[0]), { "Host: 127.0.0.2" })),
+        std::tuple("GET /final.txt HTTP/1.0", ""));
     EXPECT_EQ(std::tuple(body.Data(), http.StatusCode, http.DocumentName), std::tuple("hello", 200, "first.txt"));
 }
 
