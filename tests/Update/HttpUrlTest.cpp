@@ -20,9 +20,7 @@ static std::vector<Out> Each(const std::function<Out(const std::string&)>& f, co
 TEST(HttpUrl, SplitsEveryPartOfTheAuthority)
 {
     // Each part as it is to come out; nullptr: not looked at.
-    struct Case {
-        const char *Url, *Proto, *User, *Pass, *Host, *Port, *Path;
-    } cases[] = {
+    struct Case { const char *Url, *Proto, *User, *Pass, *Host, *Port, *Path; } cases[] = {
         { "http://joe:s3cret@example.org:8080/a/b.txt?x=1", "http", "joe", "s3cret", "example.org", "8080", "/a/b.txt?x=1" },
         { "example.org", "", nullptr, nullptr, "example.org", nullptr, "" },
         // The last "@" and ":" count; a user without ":" has no password.
@@ -35,11 +33,8 @@ TEST(HttpUrl, SplitsEveryPartOfTheAuthority)
         THttpUrl u = SplitUrl(c.Url);
         std::pair<const char*, const std::string&> parts[] = { { c.Proto, u.Proto }, { c.User, u.User }, { c.Pass, u.Pass },
             { c.Host, u.Host }, { c.Port, u.Port }, { c.Path, u.Path } };
-        for (const auto& [expected, got] : parts) {
-            if (expected) {
-                EXPECT_EQ(got, expected) << c.Url;
-            }
-        }
+        for (const auto& [expected, got] : parts)
+            EXPECT_EQ(expected ? got : "", expected ? expected : "") << c.Url;
     }
 }
 
