@@ -3,58 +3,17 @@
 
 #include "tests/Update/HttpTestSupport.h"
 
-#include "Update/HttpProt.h"
 #include "net/WSocket.h"
-#include "platform/Stream.h"
-
-#include <gtest/gtest.h>
-
-namespace {
 
 const std::string kOk = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello";
 
-std::vector<std::string> Lines(const std::string& request)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = request.find("\r\n", start);
-        if (end == std::string::npos || end == start)
-            return out;
-        out.push_back(request.substr(start, end - start));
-        start = end + 2;
-    }
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-class HttpCli : public ::testing::Test {
-protected:
-    // Starts the scripted server and, given a path, points the client at it.
-    void Serve(ScriptedServer::Handler handler, const std::string& path = "")
-    {
-        server = std::make_unique<ScriptedServer>(std::move(handler));
-        if (!path.empty())
-            http.URL = server->Url(path);
-    }
-    // The lines of the request that came `index`th.
-    std::vector<std::string> Sent(std::size_t index = 0) const { return Lines(server->Requests().at(index)); }
-
-    std::unique_ptr<ScriptedServer> server;
-    THttpCli http { nullptr };
-};
-
-}
+using HttpCli = HttpTest;
 
 TEST_F(HttpCli, FetchesTheRootOfABareHostIntoTheStreamWithEventsInOrder)
 {
     Serve(Answer(kOk));
-    http.URL = "http://127.0.0.1:" + std::to_string(server->Port());
+    http.URL = "http://127.0.0.1:" + Port();
     http.Agent = "Corvana";
-    TMemoryStream body;
     http.ReceiveStream = &body;
     std::vector<std::string> events;
     http.OnCommand = [&](TObject*, std::string& line) { events.push_back("cmd " + line); };
@@ -64,58 +23,42 @@ TEST_F(HttpCli, FetchesTheRootOfABareHostIntoTheStreamWithEventsInOrder)
         events.push_back("done " + std::to_string(kind) + " " + std::to_string(error));
     };
 
-    GetOutcome out = RunGet(http);
-    ASSERT_FALSE(out.Raised) << out.Message;
-    EXPECT_EQ(http.StatusCode, 200);
-    EXPECT_EQ(http.ReasonPhrase, "OK");
-    EXPECT_EQ(http.ContentType, "text/plain");
-    EXPECT_EQ(http.ContentLength, 5);
-    EXPECT_EQ(http.ReceivedBytes, 5);
-    EXPECT_EQ(http.DocumentName, "document.htm");
-    EXPECT_EQ(body.Data(), "hello");
-    EXPECT_EQ(http.State(), HttpClientState::Ready);
+    ASSERT_EQ(RunGet(http).Failure(), kNothingRaised);
+    EXPECT_EQ(std::tuple(http.StatusCode, http.ReasonPhrase, http.ContentType, http.ContentLength, http.ReceivedBytes,
+                  http.DocumentName, body.Data(), http.State()),
+        std::tuple(200, "OK", "text/plain", 5, 5, "document.htm", "hello", HttpClientState::Ready));
 
-    std::vector<std::string> sent = Sent();
-    ASSERT_GE(sent.size(), 3u);
-    EXPECT_EQ(sent[0], "GET / HTTP/1.0");
-    EXPECT_TRUE(Has(sent, "User-Agent: Corvana"));
-    EXPECT_TRUE(Has(sent, "Host: 127.0.0.1"));
-
-    std::vector<std::string> expected = { "cmd GET / HTTP/1.0", "cmd User-Agent: Corvana", "cmd Host: 127.0.0.1", "cmd ", "begin",
-        "end", "done 1 0" };
-    EXPECT_EQ(events, expected);
+    EXPECT_EQ(std::tuple(Sent().at(0), Missing(Sent(), { "User-Agent: Corvana", "Host: 127.0.0.1" })),
+        std::tuple("GET / HTTP/1.0", ""));
+    EXPECT_EQ(events, (std::vector<std::string> { "cmd GET / HTTP/1.0", "cmd User-Agent: Corvana", "cmd Host: 127.0.0.1", "cmd ",
+                          "begin", "end", "done 1 0" }));
 }
 
 TEST_F(HttpCli, TheQueryStaysInTheTargetButNotInTheDocumentName)
 {
-    Serve(Answer(kOk), "/files/list/?sort=name");
-    ASSERT_FALSE(RunGet(http).Raised);
-    EXPECT_EQ(Sent().at(0), "GET /files/list/?sort=name HTTP/1.0");
-    EXPECT_EQ(http.DocumentName, "list");
+    ASSERT_FALSE(Fetch(Answer(kOk), "/files/list/?sort=name").Raised);
+    EXPECT_EQ(std::tuple(Sent().at(0), http.DocumentName), std::tuple("GET /files/list/?sort=name HTTP/1.0", "list"));
 }
 
 TEST_F(HttpCli, CredentialsInTheUrlAreSentAsBasicAuthorization)
 {
     Serve(Answer(kOk));
-    http.URL = "http://joe:s3cret@127.0.0.1:" + std::to_string(server->Port()) + "/private.txt";
+    http.URL = "http://joe:s3cret@127.0.0.1:" + Port() + "/private.txt";
     ASSERT_FALSE(RunGet(http).Raised);
-    EXPECT_EQ(http.Username, "joe");
-    EXPECT_EQ(http.Password, "s3cret");
-    EXPECT_TRUE(Has(Sent(), "Authorization: Basic am9lOnMzY3JldA=="));
+    EXPECT_EQ(std::tuple(http.Username, http.Password, Missing(Sent(), { "Authorization: Basic am9lOnMzY3JldA==" })),
+        std::tuple("joe", "s3cret", ""));
 }
 
 TEST_F(HttpCli, OptionalRequestLinesFollowTheSettings)
 {
-    Serve(Answer(kOk), "/x");
     http.Sender = "me@example.org";
     http.Reference = "http://example.org/";
     http.NoCache = true;
     http.Cookie = "a=1";
     http.ModifiedSince = EncodeDateTime({ 2026, 12, 6, 10, 5, 0 });  // a Sunday
-    ASSERT_FALSE(RunGet(http).Raised);
-    std::vector<std::string> expected = { "GET /x HTTP/1.0", "From: me@example.org", "Referer: http://example.org/", "Host: 127.0.0.1",
-        "Pragma: no-cache", "If-Modified-Since: Sun, 06 Dec 2026 10:05:00 GMT", "Cookie: a=1" };
-    EXPECT_EQ(Sent(), expected);
+    ASSERT_FALSE(Fetch(Answer(kOk), "/x").Raised);
+    EXPECT_EQ(Sent(), (std::vector<std::string> { "GET /x HTTP/1.0", "From: me@example.org", "Referer: http://example.org/",
+        "Host: 127.0.0.1", "Pragma: no-cache", "If-Modified-Since: Sun, 06 Dec 2026 10:05:00 GMT", "Cookie: a=1" }));
 }
 
 TEST_F(HttpCli, ThroughAProxyTheWholeUrlIsTheTarget)
@@ -123,47 +66,40 @@ TEST_F(HttpCli, ThroughAProxyTheWholeUrlIsTheTarget)
     Serve(Answer(kOk));
     http.URL = "update.corvana.example/Corvana/update/update.txt";
     http.Proxy = "127.0.0.1";
-    http.ProxyPort = std::to_string(server->Port());
+    http.ProxyPort = Port();
     ASSERT_FALSE(RunGet(http).Raised);
-    std::vector<std::string> sent = Sent();
-    EXPECT_EQ(sent.at(0), "GET http://update.corvana.example/Corvana/update/update.txt HTTP/1.0");
-    EXPECT_TRUE(Has(sent, "Host: update.corvana.example"));
-    EXPECT_EQ(http.DocumentName, "update.txt");
+    EXPECT_EQ(std::tuple(Sent().at(0), Missing(Sent(), { "Host: update.corvana.example" }), http.DocumentName),
+        std::tuple("GET http://update.corvana.example/Corvana/update/update.txt HTTP/1.0", "", "update.txt"));
 }
 
 TEST_F(HttpCli, ABodyInThePacketOfTheEmptyLineIsTheFirstPiece)
 {
-    Serve([](int fd, const std::string&, int) {
+    std::vector<std::string> pieces;
+    http.OnDocData = [&](TObject*, const void* p, int n) { pieces.emplace_back(static_cast<const char*>(p), std::size_t(n)); };
+    ASSERT_FALSE(Fetch([](int fd, const std::string&, int) {
         SendText(fd, "HTTP/1.0 200 OK\r\n\r\nfirst");
         usleep(100 * 1000);
         SendText(fd, "second");
-    }, "/doc.txt");
-    std::vector<std::string> pieces;
-    http.OnDocData = [&](TObject*, const void* data, int length) { pieces.emplace_back(static_cast<const char*>(data), std::size_t(length)); };
-    ASSERT_FALSE(RunGet(http).Raised);
-    ASSERT_EQ(pieces.size(), 2u);
-    EXPECT_EQ(pieces[0], "first");
-    EXPECT_EQ(pieces[1], "second");
-    EXPECT_EQ(http.ReceivedBytes, 11);
+    }, "/doc.txt").Raised);
+    EXPECT_EQ(std::tuple(pieces, http.ReceivedBytes), std::tuple(std::vector<std::string> { "first", "second" }, 11));
 }
 
 TEST_F(HttpCli, HeaderValuesSkipTheBlanksAfterTheColon)
 {
-    Serve(Answer("HTTP/1.1 200 OK\r\nContent-Type:text/plain\r\nWWW-Authenticate: \t Basic realm=x\r\nX-Other: y\r\n\r\n"), "/a");
     int headerLines = 0;
     http.OnHeaderData = [&](TObject*) { ++headerLines; };
-    ASSERT_FALSE(RunGet(http).Raised);
+    ASSERT_FALSE(Fetch(Answer("HTTP/1.1 200 OK\r\nContent-Type:text/plain\r\nWWW-Authenticate: \t Basic realm=x\r\n"
+                              "X-Other: y\r\n\r\n"), "/a").Raised);
     EXPECT_EQ(http.ContentType, "text/plain");
     ASSERT_EQ(http.AuthenticateValues().Count(), 1);
-    EXPECT_EQ(http.AuthenticateValues().Strings(0), "Basic realm=x");
-    EXPECT_EQ(headerLines, 4);
-    EXPECT_EQ(http.RcvdHeader().Strings(3), "X-Other: y");
+    EXPECT_EQ(std::tuple(http.AuthenticateValues().Strings(0), headerLines, http.RcvdHeader().Strings(3)),
+        std::tuple("Basic realm=x", 4, "X-Other: y"));
 }
 
 TEST_F(HttpCli, AnInstallerAnsweredAsHtmlIsNamedHtm)
 {
-    Serve(Answer("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html></html>"), "/Corvana/update/update.EXE");
-    ASSERT_FALSE(RunGet(http).Raised);
+    ASSERT_FALSE(Fetch(Answer("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html></html>"), "/Corvana/update/update.EXE")
+                     .Raised);
     EXPECT_EQ(http.DocumentName, "update.htm");
 }
 
@@ -180,32 +116,25 @@ TEST_F(HttpCli, AStatusOf400OrMoreRaisesAndClosesAfterTheStatusLine)
     bool docBegan = false;
     http.OnDocBegin = [&](TObject*) { docBegan = true; };
     GetOutcome out = RunGet(http);
-    EXPECT_TRUE(out.Raised);
-    EXPECT_EQ(out.Message, "Not Found here");
-    EXPECT_EQ(out.Code, 404);
-    EXPECT_FALSE(docBegan);
+    EXPECT_EQ(std::tuple(out.Failure(), out.Code, docBegan), std::tuple("Not Found here", 404, false));
     EXPECT_EQ(http.RcvdHeader().Strings(http.RcvdHeader().Count() - 1), "HTTP/1.0 404 Not Found here");
-    RunUntil([&] { return local.Connections() == 1 && closedEarly.load(); }, 6000);
-    EXPECT_TRUE(closedEarly.load());
+    EXPECT_TRUE(RunUntil([&] { return local.Connections() == 1 && closedEarly.load(); }, 6000));
 }
 
 TEST_F(HttpCli, AResponseWithoutBodyFiresNoDocumentEvents)
 {
-    Serve(Answer("HTTP/1.0 304 Not Modified\r\nContent-Length: 120\r\n\r\n"), "/same.txt");
     int docEvents = 0;
     http.OnDocBegin = [&](TObject*) { ++docEvents; };
     http.OnDocEnd = [&](TObject*) { ++docEvents; };
-    ASSERT_FALSE(RunGet(http).Raised);
-    EXPECT_EQ(http.StatusCode, 304);
-    EXPECT_EQ(docEvents, 0);
+    ASSERT_FALSE(Fetch(Answer("HTTP/1.0 304 Not Modified\r\nContent-Length: 120\r\n\r\n"), "/same.txt").Raised);
+    EXPECT_EQ(std::tuple(http.StatusCode, docEvents), std::tuple(304, 0));
 }
 
 TEST_F(HttpCli, HeadNeedsNoBodyForItsContentLength)
 {
     Serve(Answer("HTTP/1.0 200 OK\r\nContent-Length: 999\r\n\r\n"), "/big.bin");
     ASSERT_NO_THROW(http.RunRequest(RequestHead));
-    EXPECT_EQ(Sent().at(0), "HEAD /big.bin HTTP/1.0");
-    EXPECT_EQ(http.ContentLength, 999);
+    EXPECT_EQ(std::tuple(Sent().at(0), http.ContentLength), std::tuple("HEAD /big.bin HTTP/1.0", 999));
 }
 
 TEST_F(HttpCli, PostSendsTheStreamAfterTheHeader)
@@ -220,13 +149,9 @@ TEST_F(HttpCli, PostSendsTheStreamAfterTheHeader)
     http.OnSendEnd = [&](TObject*) { ++sendEnds; };
     ASSERT_NO_THROW(http.RunRequest(RequestPost));
     std::string request = server->Requests().at(0);
-    std::vector<std::string> sent = Lines(request);
-    EXPECT_EQ(sent.at(0), "POST /form HTTP/1.0");
-    EXPECT_TRUE(Has(sent, "Content-Type: application/x-www-form-urlencoded"));
-    EXPECT_TRUE(Has(sent, "Content-Length: 20000"));
-    EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), payload);
-    EXPECT_EQ(http.SentBytes, 20000);
-    EXPECT_EQ(sendEnds, 1);
+    EXPECT_EQ(Sent().at(0), "POST /form HTTP/1.0");
+    EXPECT_EQ(Missing(Sent(), { "Content-Type: application/x-www-form-urlencoded", "Content-Length: 20000" }), "");
+    EXPECT_EQ(std::tuple(request.substr(request.find("\r\n\r\n") + 4), http.SentBytes, sendEnds), std::tuple(payload, 20000, 1));
 }
 
 TEST_F(HttpCli, ARequestWhileBusyRaisesAndLeavesTheRunningOne)
@@ -236,16 +161,10 @@ TEST_F(HttpCli, ARequestWhileBusyRaisesAndLeavesTheRunningOne)
         SendText(fd, kOk);
     }, "/slow.txt");
     http.StartRequest(RequestGet);
-    try {
-        http.StartRequest(RequestGet);
-        ADD_FAILURE() << "no exception";
-    } catch (const EHttpException& e) {
-        EXPECT_EQ(e.Message, "HTTP component is busy");
-        EXPECT_EQ(e.ErrorCode, 1);
-    }
+    GetOutcome busy = Outcome([&] { http.StartRequest(RequestGet); });
+    EXPECT_EQ(std::tuple(busy.Failure(), busy.Code), std::tuple("HTTP component is busy", 1));
     ASSERT_TRUE(RunUntil([&] { return http.State() == HttpClientState::Ready; }));
-    EXPECT_EQ(http.StatusCode, 200);
-    EXPECT_EQ(http.ReceivedBytes, 5);
+    EXPECT_EQ(std::tuple(http.StatusCode, http.ReceivedBytes), std::tuple(200, 5));
 }
 
 TEST_F(HttpCli, AbortWhileReadyChangesNothing)
@@ -254,37 +173,23 @@ TEST_F(HttpCli, AbortWhileReadyChangesNothing)
     int changes = 0;
     http.OnStateChange = [&](TObject*) { ++changes; };
     http.Abort();
-    EXPECT_EQ(changes, 0);
-    EXPECT_EQ(http.StatusCode, 0);
+    EXPECT_EQ(std::tuple(changes, http.StatusCode), std::tuple(0, 0));
     EXPECT_FALSE(RunGet(http).Raised);
     EXPECT_EQ(http.StatusCode, 200);
 }
 
 TEST_F(HttpCli, AbortEndsARunningRequestWhichThenFailsOnce)
 {
-    Serve([](int fd, const std::string&, int index) {
-        if (index == 0)
-            PeerClosed(fd);  // never answers
-        else
-            SendText(fd, kOk);
-    }, "/stalled.txt");
-    int done = 0;
-    std::uint16_t doneError = 0;
-    http.OnRequestDone = [&](TObject*, THttpRequest, std::uint16_t error) {
-        ++done;
-        doneError = error;
-    };
+    std::vector<int> doneErrors;
+    http.OnRequestDone = [&](TObject*, THttpRequest, std::uint16_t error) { doneErrors.push_back(error); };
     http.OnStateChange = [&](TObject*) {
         if (http.State() == HttpClientState::WaitingHeader)
             PostCall([&] { http.Abort(); });
     };
-    GetOutcome out = RunGet(http);
-    EXPECT_TRUE(out.Raised);
-    EXPECT_EQ(out.Message, "Connection aborted on request");
+    EXPECT_EQ(Fetch(StallingFirst(Answer(kOk)), "/stalled.txt").Failure(), "Connection aborted on request");
     EXPECT_EQ(http.RequestError, 3);
-    RunUntil([&] { return done > 0; });
-    EXPECT_EQ(done, 1);
-    EXPECT_EQ(doneError, 3);
+    RunUntil([&] { return !doneErrors.empty(); });
+    EXPECT_EQ(doneErrors, std::vector<int> { 3 });
 
     http.OnStateChange = nullptr;
     EXPECT_FALSE(RunGet(http).Raised);
@@ -293,71 +198,52 @@ TEST_F(HttpCli, AbortEndsARunningRequestWhichThenFailsOnce)
 
 TEST_F(HttpCli, TheHeaderLinesOfEveryRequestAreKept)
 {
-    Serve(Answer(kOk), "/a.txt");
-    ASSERT_FALSE(RunGet(http).Raised);
+    ASSERT_FALSE(Fetch(Answer(kOk), "/a.txt").Raised);
     int first = http.RcvdHeader().Count();
     ASSERT_FALSE(RunGet(http).Raised);
     ASSERT_EQ(http.RcvdHeader().Count(), 2 * first);
-    EXPECT_EQ(http.RcvdHeader().Strings(0), "HTTP/1.0 200 OK");
-    EXPECT_EQ(http.RcvdHeader().Strings(first), "HTTP/1.0 200 OK");
+    EXPECT_EQ(std::tuple(http.RcvdHeader().Strings(0), http.RcvdHeader().Strings(first)),
+        std::tuple("HTTP/1.0 200 OK", "HTTP/1.0 200 OK"));
 }
 
 TEST_F(HttpCli, AHostNameIsLookedUp)
 {
     Serve(Answer(kOk));
-    http.URL = "http://localhost:" + std::to_string(server->Port()) + "/";
-    GetOutcome out = RunGet(http);
-    EXPECT_FALSE(out.Raised) << out.Message;
-    EXPECT_TRUE(Has(Sent(), "Host: localhost"));
+    http.URL = "http://localhost:" + Port() + "/";
+    EXPECT_EQ(RunGet(http).Failure(), kNothingRaised);
+    EXPECT_EQ(Missing(Sent(), { "Host: localhost" }), "");
 }
 
 TEST_F(HttpCli, ARefusedConnectionFailsWithTheSocketError)
 {
-    int port;
-    {
-        ScriptedServer gone(Answer(""));
-        port = gone.Port();
-    }
-    http.URL = "http://127.0.0.1:" + std::to_string(port) + "/";
+    http.URL = "http://127.0.0.1:" + std::to_string(ScriptedServer(Answer("")).Port()) + "/";  // nobody listens there now
     GetOutcome out = RunGet(http);
-    EXPECT_TRUE(out.Raised);
-    EXPECT_EQ(out.Code, 404);
-    EXPECT_EQ(out.Message, "Connection refused (Error #10061)");
+    EXPECT_EQ(std::tuple(out.Failure(), out.Code), std::tuple("Connection refused (Error #10061)", 404));
 }
 
 TEST_F(HttpCli, RelocationsFollowAbsoluteAndRelativeLocations)
 {
     ScriptedServer target(Answer(kOk), "127.0.0.2");
     ASSERT_TRUE(target.Bound());
-    // The handler uses what the test holds: the server goes first.
-    ScriptedServer local([&](int fd, const std::string&, int index) {
-        if (index == 0)
-            SendText(fd, "HTTP/1.0 302 Found\r\nLocation: next.txt\r\n\r\nmoved");
-        else if (index == 1)
-            SendText(fd, "HTTP/1.0 301 Moved\r\nLocation: /other/place.txt\r\n\r\n");
-        else
-            SendText(fd, "HTTP/1.0 302 Found\r\nLocation:" + target.Url("/final.txt") + "\r\n\r\n");
-    });
+    ScriptedServer local(InTurn({ "HTTP/1.0 302 Found\r\nLocation: next.txt\r\n\r\nmoved",
+        "HTTP/1.0 301 Moved\r\nLocation: /other/place.txt\r\n\r\n",
+        "HTTP/1.0 302 Found\r\nLocation:" + target.Url("/final.txt") + "\r\n\r\n" }));
     http.URL = local.Url("/dir/first.txt");
-    TMemoryStream body;
     http.ReceiveStream = &body;
-    GetOutcome out = RunGet(http);
-    ASSERT_FALSE(out.Raised) << out.Message;
+    ASSERT_EQ(RunGet(http).Failure(), kNothingRaised);
     ASSERT_EQ(local.Requests().size(), 3u);
-    EXPECT_EQ(Lines(local.Requests()[1]).at(0), "GET /dir/next.txt HTTP/1.0");
-    EXPECT_EQ(Lines(local.Requests()[2]).at(0), "GET /other/place.txt HTTP/1.0");
+    EXPECT_EQ(std::tuple(Lines(local.Requests()[1]).at(0), Lines(local.Requests()[2]).at(0)),
+        std::tuple("GET /dir/next.txt HTTP/1.0", "GET /other/place.txt HTTP/1.0"));
     ASSERT_EQ(target.Requests().size(), 1u);
-    EXPECT_EQ(Lines(target.Requests()[0]).at(0), "GET /final.txt HTTP/1.0");
-    EXPECT_TRUE(Has(Lines(target.Requests()[0]), "Host: 127.0.0.2"));
-    EXPECT_EQ(body.Data(), "hello");
-    EXPECT_EQ(http.StatusCode, 200);
-    EXPECT_EQ(http.DocumentName, "first.txt");
+    EXPECT_EQ(std::tuple(Lines(target.Requests()[0]).at(0), Missing(Lines(target.Requests()[0]), { "Host: 127.0.0.2" })),
+        std::tuple("GET /final.txt HTTP/1.0", ""));
+    EXPECT_EQ(std::tuple(body.Data(), http.StatusCode, http.DocumentName), std::tuple("hello", 200, "first.txt"));
 }
 
 TEST_F(HttpCli, AbortWhileLookingUpFinishesAtOnce)
 {
     Serve(Answer(kOk));
-    http.URL = "http://localhost:" + std::to_string(server->Port()) + "/";
+    http.URL = "http://localhost:" + Port() + "/";
     int done = 0;
     http.OnRequestDone = [&](TObject*, THttpRequest, std::uint16_t) { ++done; };
     http.StartRequest(RequestGet);
@@ -365,21 +251,17 @@ TEST_F(HttpCli, AbortWhileLookingUpFinishesAtOnce)
     http.Abort();
     EXPECT_EQ(http.State(), HttpClientState::Aborting);
     ASSERT_TRUE(RunUntil([&] { return done == 1; }));
-    EXPECT_EQ(http.State(), HttpClientState::Ready);
-    EXPECT_EQ(http.StatusCode, 404);
-    EXPECT_EQ(http.ReasonPhrase, "Connection aborted on request");
-    RunUntil([] { return false; }, 200);
-    EXPECT_EQ(done, 1);
-    EXPECT_EQ(server->Connections(), 0);
+    EXPECT_EQ(std::tuple(http.State(), http.StatusCode, http.ReasonPhrase),
+        std::tuple(HttpClientState::Ready, 404, "Connection aborted on request"));
+    RunFor(200);
+    EXPECT_EQ(std::tuple(done, server->Connections()), std::tuple(1, 0));
 }
 
 TEST_F(HttpCli, TheSocketsOwnPumpServesAMultiThreadedClient)
 {
-    Serve(Answer(kOk));
+    Serve(Answer(kOk), "/a.txt");
     http.SetMultiThreaded(true);
     EXPECT_TRUE(http.Socket()->MultiThreaded);
-    http.URL = server->Url("/a.txt");
-    TMemoryStream body;
     http.ReceiveStream = &body;
     ASSERT_FALSE(RunGet(http).Raised);
     EXPECT_EQ(body.Data(), "hello");

@@ -3,12 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+using Strings = std::vector<std::string>;
+
+// What `f` makes of each of `inputs`, in order.
+template <class Out>
+static std::vector<Out> Each(const std::function<Out(const std::string&)>& f, const Strings& inputs)
+{
+    std::vector<Out> out;
+    for (const std::string& in : inputs)
+        out.push_back(f(in));
+    return out;
+}
+
 TEST(HttpUrl, SplitsEveryPartOfTheAuthority)
 {
     // Each part as it is to come out; nullptr: not looked at.
-    struct Case {
-        const char *Url, *Proto, *User, *Pass, *Host, *Port, *Path;
-    } cases[] = {
+    struct Case { const char *Url, *Proto, *User, *Pass, *Host, *Port, *Path; } cases[] = {
         { "http://joe:s3cret@example.org:8080/a/b.txt?x=1", "http", "joe", "s3cret", "example.org", "8080", "/a/b.txt?x=1" },
         { "example.org", "", nullptr, nullptr, "example.org", nullptr, "" },
         // The last "@" and ":" count; a user without ":" has no password.
@@ -21,23 +33,16 @@ TEST(HttpUrl, SplitsEveryPartOfTheAuthority)
         THttpUrl u = SplitUrl(c.Url);
         std::pair<const char*, const std::string&> parts[] = { { c.Proto, u.Proto }, { c.User, u.User }, { c.Pass, u.Pass },
             { c.Host, u.Host }, { c.Port, u.Port }, { c.Path, u.Path } };
-        for (const auto& [expected, got] : parts) {
-            if (expected) {
-                EXPECT_EQ(got, expected) << c.Url;
-            }
-        }
+        for (const auto& [expected, got] : parts)
+            EXPECT_EQ(expected ? got : "", expected ? expected : "") << c.Url;
     }
 }
 
 TEST(HttpUrl, DocumentNameIsTheLastSegmentWithoutQuery)
 {
-    EXPECT_EQ(DocumentNameOf(""), "document.htm");
-    EXPECT_EQ(DocumentNameOf("/"), "document.htm");
-    EXPECT_EQ(DocumentNameOf("/Corvana/update/update.txt"), "update.txt");
-    EXPECT_EQ(DocumentNameOf("/a/folder/"), "folder");
-    EXPECT_EQ(DocumentNameOf("/a/page.htm?x=1&y=2"), "page.htm");
-    EXPECT_EQ(DocumentNameOf("/a/page.htm?next=/b/c"), "page.htm");
-    EXPECT_EQ(DocumentNameOf("/?x=1"), "document.htm");
+    EXPECT_EQ(Each<std::string>(DocumentNameOf, { "", "/", "/Corvana/update/update.txt", "/a/folder/", "/a/page.htm?x=1&y=2",
+                                                    "/a/page.htm?next=/b/c", "/?x=1" }),
+        (Strings { "document.htm", "document.htm", "update.txt", "folder", "page.htm", "page.htm", "document.htm" }));
     EXPECT_EQ(DocumentNameOf("/" + std::string(300, 'n')).size(), 255u);
 }
 
@@ -52,13 +57,8 @@ TEST(HttpUrl, RelativeLocationsResolveAgainstTheCurrentFolder)
 
 TEST(HttpUrl, PortsAreDecimalNumbersOfAPort)
 {
-    EXPECT_TRUE(ValidPort("80"));
-    EXPECT_TRUE(ValidPort("65535"));
-    EXPECT_FALSE(ValidPort(""));
-    EXPECT_FALSE(ValidPort("0"));
-    EXPECT_FALSE(ValidPort("65536"));
-    EXPECT_FALSE(ValidPort("8o"));
-    EXPECT_FALSE(ValidPort(" 80"));
+    EXPECT_EQ(Each<bool>(ValidPort, { "80", "65535", "", "0", "65536", "8o", " 80" }),
+        (std::vector<bool> { true, true, false, false, false, false, false }));
 }
 
 TEST(HttpText, DatesUseEnglishNamesAndNoZoneConversion)
@@ -71,18 +71,12 @@ TEST(HttpText, DatesUseEnglishNamesAndNoZoneConversion)
 
 TEST(HttpText, Base64PadsWithEquals)
 {
-    EXPECT_EQ(EncodeBase64(""), "");
-    EXPECT_EQ(EncodeBase64("f"), "Zg==");
-    EXPECT_EQ(EncodeBase64("fo"), "Zm8=");
-    EXPECT_EQ(EncodeBase64("foo"), "Zm9v");
-    EXPECT_EQ(EncodeBase64("Aladdin:open sesame"), "QWxhZGRpbjpvcGVuIHNlc2FtZQ==");
-    EXPECT_EQ(EncodeBase64(std::string("\xff\xfe\x00", 3)), "//4A");
+    EXPECT_EQ(Each<std::string>(EncodeBase64, { "", "f", "fo", "foo", "Aladdin:open sesame", std::string("\xff\xfe\x00", 3) }),
+        (Strings { "", "Zg==", "Zm8=", "Zm9v", "QWxhZGRpbjpvcGVuIHNlc2FtZQ==", "//4A" }));
 }
 
 TEST(HttpText, LineBreaksAndNulAreFound)
 {
-    EXPECT_FALSE(HasLineBreakOrNul("/a b?c"));
-    EXPECT_TRUE(HasLineBreakOrNul("/a\r\nX: y"));
-    EXPECT_TRUE(HasLineBreakOrNul("a\nb"));
-    EXPECT_TRUE(HasLineBreakOrNul(std::string("a\0b", 3)));
+    EXPECT_EQ(Each<bool>(HasLineBreakOrNul, { "/a b?c", "/a\r\nX: y", "a\nb", std::string("a\0b", 3) }),
+        (std::vector<bool> { false, true, true, true }));
 }
