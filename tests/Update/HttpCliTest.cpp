@@ -11,8 +11,7 @@ using HttpCli = HttpTest;
 
 TEST_F(HttpCli, FetchesTheRootOfABareHostIntoTheStreamWithEventsInOrder)
 {
-    Serve(Answer(kOk));
-    http.URL = "http://127.0.0.1:" + Port();
+    Serve(Answer(kOk), "http://127.0.0.1:{port}");
     http.Agent = "Corvana";
     http.ReceiveStream = &body;
     std::vector<std::string> events;
@@ -42,9 +41,7 @@ TEST_F(HttpCli, TheQueryStaysInTheTargetButNotInTheDocumentName)
 
 TEST_F(HttpCli, CredentialsInTheUrlAreSentAsBasicAuthorization)
 {
-    Serve(Answer(kOk));
-    http.URL = "http://joe:s3cret@127.0.0.1:" + Port() + "/private.txt";
-    ASSERT_FALSE(RunGet(http).Raised);
+    ASSERT_FALSE(Fetch(Answer(kOk), "http://joe:s3cret@127.0.0.1:{port}/private.txt").Raised);
     EXPECT_EQ(std::tuple(http.Username, http.Password, Missing(Sent(), { "Authorization: Basic am9lOnMzY3JldA==" })),
         std::tuple("joe", "s3cret", ""));
 }
@@ -208,9 +205,7 @@ TEST_F(HttpCli, TheHeaderLinesOfEveryRequestAreKept)
 
 TEST_F(HttpCli, AHostNameIsLookedUp)
 {
-    Serve(Answer(kOk));
-    http.URL = "http://localhost:" + Port() + "/";
-    EXPECT_EQ(RunGet(http).Failure(), kNothingRaised);
+    EXPECT_EQ(Fetch(Answer(kOk), "http://localhost:{port}/").Failure(), kNothingRaised);
     EXPECT_EQ(Missing(Sent(), { "Host: localhost" }), "");
 }
 
@@ -225,14 +220,13 @@ TEST_F(HttpCli, RelocationsFollowAbsoluteAndRelativeLocations)
 {
     ScriptedServer target(Answer(kOk), "127.0.0.2");
     ASSERT_TRUE(target.Bound());
-    ScriptedServer local(InTurn({ "HTTP/1.0 302 Found\r\nLocation: next.txt\r\n\r\nmoved",
-        "HTTP/1.0 301 Moved\r\nLocation: /other/place.txt\r\n\r\n",
-        "HTTP/1.0 302 Found\r\nLocation:" + target.Url("/final.txt") + "\r\n\r\n" }));
-    http.URL = local.Url("/dir/first.txt");
     http.ReceiveStream = &body;
-    ASSERT_EQ(RunGet(http).Failure(), kNothingRaised);
-    ASSERT_EQ(local.Requests().size(), 3u);
-    EXPECT_EQ(std::tuple(Lines(local.Requests()[1]).at(0), Lines(local.Requests()[2]).at(0)),
+    ASSERT_EQ(Fetch(InTurn({ "HTTP/1.0 302 Found\r\nLocation: next.txt\r\n\r\nmoved",
+        "HTTP/1.0 301 Moved\r\nLocation: /other/place.txt\r\n\r\n",
+        "HTTP/1.0 302 Found\r\nLocation:" + target.Url("/final.txt") + "\r\n\r\n" }), "/dir/first.txt").Failure(),
+        kNothingRaised);
+    ASSERT_EQ(server->Requests().size(), 3u);
+    EXPECT_EQ(std::tuple(Sent(1).at(0), Sent(2).at(0)),
         std::tuple("GET /dir/next.txt HTTP/1.0", "GET /other/place.txt HTTP/1.0"));
     ASSERT_EQ(target.Requests().size(), 1u);
     EXPECT_EQ(std::tuple(Lines(target.Requests()[0]).at(0), Missing(Lines(target.Requests()[0]), { "Host: 127.0.0.2" })),
@@ -242,8 +236,7 @@ TEST_F(HttpCli, RelocationsFollowAbsoluteAndRelativeLocations)
 
 TEST_F(HttpCli, AbortWhileLookingUpFinishesAtOnce)
 {
-    Serve(Answer(kOk));
-    http.URL = "http://localhost:" + Port() + "/";
+    Serve(Answer(kOk), "http://localhost:{port}/");
     int done = 0;
     http.OnRequestDone = [&](TObject*, THttpRequest, std::uint16_t) { ++done; };
     http.StartRequest(RequestGet);
