@@ -247,6 +247,8 @@ protected:
     bool m_requestDone = true;
     // From the start of a request until OnRequestDone is posted.
     bool m_requestRunning = false;
+    // OnRequestDone messages posted and not arrived yet.
+    int m_donesPending = 0;
     int m_doneError = 0;
     // Replies that count as success for the command awaiting its answer;
     // empty: anything below 500.
@@ -342,7 +344,8 @@ public:
 
     // Seconds a synchronous wait goes on without progress; 0 or less: no limit.
     int Timeout = 15;
-    // Pump with the socket's own message pump instead of the application's.
+    // Pump with the socket's own message pump instead of the application's
+    // (here both are the thread's one queue: the wait is the same).
     bool MultiThreaded = false;
 
     // Each starts its request and waits until the client is ready again;
@@ -353,8 +356,9 @@ public:
 
     // Waits until the client is ready; on time-out the request is aborted
     // ("426 Timeout") and an unfinished upload reset. A server still taking
-    // the file keeps it waiting (TProgressDeadline). True when the finished
-    // request reported no error.
+    // the file keeps it waiting (TProgressDeadline), and the deadline is
+    // looked at between every two rounds of messages. True when the
+    // finished request reported no error.
     bool WaitUntilReady();
 
 private:

@@ -49,7 +49,8 @@ public:
     explicit ScriptConnection(int fd) : m_fd(fd) { }
     ~ScriptConnection() { Close(); }
 
-    void Send(const std::string& bytes) { SendAll(m_fd, bytes); }
+    // False once the client has gone.
+    bool Send(const std::string& bytes) { return SendAll(m_fd, bytes); }
     void Reply(const std::string& line) { Send(line + "\r\n"); }
     // The next command line without CR LF; false when the client closed or
     // the time passed.
