@@ -14,6 +14,14 @@ TProgressDeadline::TProgressDeadline(int timeoutSeconds, std::uint64_t now)
 
 void TProgressDeadline::Look(std::uint64_t now, const TFtpTransferProgress& p)
 {
+    if (m_ended)
+        return;
+    if (p.Ended) {
+        m_ended = true;
+        m_lastMove = now;
+        m_allowance = 0;
+        return;
+    }
     // Data reaching the other side, or a server whose window opens as its
     // program reads, keeps the caller waiting; bytes that only fill the
     // platform's buffers for a server that has stopped reading do not.

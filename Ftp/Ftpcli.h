@@ -33,6 +33,8 @@ struct TFtpTransferProgress {
     bool Whole = false;
     // When the data connection began (tick count).
     std::uint64_t Start = 0;
+    // The data connection has ended: nothing more comes of it.
+    bool Ended = false;
 };
 
 class TCustomFtpCli : public TComponent {
@@ -300,12 +302,18 @@ protected:
     int m_directDepth = 0;
 };
 
-// When a synchronous wait gives up: Timeout after the other side last took
-// anything. Once the server's system holds the whole upload, its program's
-// reading shows only as the window it offers growing (the client asks every
-// second); when that growth stops, what may still sit unread is allowed for
-// at the rate the server has been reading, half as much again, or without
-// a rate, at a window's worth each Timeout.
+// When a synchronous wait gives up: Timeout after the last sign of progress,
+// which is data the other side takes (for an upload, bytes its system
+// acknowledges), the window an upload's server offers growing as its
+// program reads, or the end of the data connection.
+// - Once the server's system holds the whole upload, its program's reading
+//   shows only as that window growing (the client asks every second). When
+//   the growth stops, what may still sit unread is allowed for: at the rate
+//   the server has been reading, half as much again, or without a rate, a
+//   window's worth each Timeout. A window that has grown by all of it
+//   leaves nothing to allow for.
+// - Once the data connection has ended, only the final reply is awaited:
+//   Timeout from then, and no allowance carries over.
 class TProgressDeadline {
 public:
     TProgressDeadline(int timeoutSeconds, std::uint64_t now);
@@ -336,6 +344,8 @@ private:
     std::uint32_t m_wholeWindow = 0;
     std::uint32_t m_topWindow = 0;
     double m_unread = 0;
+    // The data connection has ended: the deadline stays where that put it.
+    bool m_ended = false;
 };
 
 class TFtpClient : public TCustomFtpCli {

@@ -54,6 +54,7 @@ TFtpTransferProgress TCustomFtpCli::TransferProgress()
     TFtpTransferProgress p;
     p.Taken = m_byteCount;
     p.Start = m_startTime;
+    p.Ended = m_transfer.mode != dmNone && m_transfer.dataClosed;
     if (m_transfer.mode != dmStore || !m_transfer.dataAccepted)
         return p;
     p.Taken = m_data->TakenCount();

@@ -44,6 +44,21 @@ const FailCase kDataFaults[] = {
         // A folder opens, but cannot be read.
         .Before = [](FtpFault& t) { t.client->LocalFileName = t.work.Path(); },
         .Check = [](FtpFault& t) { EXPECT_TRUE(t.client.SawDisplay("! Error reading file")); } },
+    // The server holds the whole file and has ended the data connection, but
+    // never answers: the wait is for its reply alone.
+    { .Name = "ReplyThatNeverComesAfterTheWholeUploadTimesOut", .Size = 1 << 20, .Timeout = 2,
+        .Script = Answering("STOR", [](ScriptedFtpServer& s, ScriptConnection& c, const std::string& arg) {
+            c.Reply("150 Opening data connection");
+            int fd = c.ConnectData("127.0.0.1", 4096);
+            s.TakeFile(arg, fd);
+            ::close(fd);
+            Silence(c);
+        }),
+        .Check = [](FtpFault& t) {
+            EXPECT_LT(t.took, 8s);
+            EXPECT_EQ(std::tuple(t.client->ErrorMessage(), t.server->Received("up.bin") == t.content),
+                std::tuple("426 Timeout", true));
+        } },
     { .Name = "MissingLocalFileEndsWith550WithoutStor", .Error = 550, .NextWorks = false,
         .Script = Session(),
         .Before = [](FtpFault& t) { t.client->LocalFileName = t.work.File("missing.bin"); },
