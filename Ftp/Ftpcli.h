@@ -278,6 +278,11 @@ protected:
         bool dataAccepted = false;
         bool finalReply = false;
         bool dataClosed = false;
+        // An upload sends the local file as it was when it began: this many
+        // bytes from the restart position. A file that ends sooner fails the
+        // upload; what is added meanwhile is not sent. -1: no regular file,
+        // sent to its end.
+        std::int64_t toSend = -1;
     };
     TTransfer m_transfer;
     std::FILE* m_localFile = nullptr;

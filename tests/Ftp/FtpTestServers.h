@@ -85,9 +85,10 @@ public:
         return Locked([&] { return m_files.contains(name) ? m_files.at(name) : std::string("<none>"); });
     }
     void Store(const std::string& name, const std::string& bytes) { Locked([&] { m_files[name] = bytes; }); }
-    // Stores all the data connection `fd` brings as `name`; true when it
-    // ended with a reset.
-    bool TakeFile(const std::string& name, int fd);
+    // Stores all the data connection `fd` brings as `name`, read at
+    // `perSecond` bytes a second when that is not 0; true when it ended
+    // with a reset.
+    bool TakeFile(const std::string& name, int fd, std::size_t perSecond = 0);
     bool DataReset() const { return m_dataReset; }
 
 private:
