@@ -3,7 +3,6 @@
 #include "Ftp/Ftpcli.h"
 
 #include "platform/MessagePump.h"
-#include "platform/Application.h"
 
 #include <algorithm>
 
@@ -15,6 +14,14 @@ TProgressDeadline::TProgressDeadline(int timeoutSeconds, std::uint64_t now)
 
 void TProgressDeadline::Look(std::uint64_t now, const TFtpTransferProgress& p)
 {
+    if (m_ended)
+        return;
+    if (p.Ended) {
+        m_ended = true;
+        m_lastMove = now;
+        m_allowance = 0;
+        return;
+    }
     // Data reaching the other side, or a server whose window opens as its
     // program reads, keeps the caller waiting; bytes that only fill the
     // platform's buffers for a server that has stopped reading do not.
@@ -95,34 +102,20 @@ bool TFtpClient::WaitUntilReady()
 {
     auto alive = AliveGuard();
     TProgressDeadline deadline(Timeout, GetTickCount64());
-    while (m_state != ftpReady) {
-        std::uint64_t now = GetTickCount64();
-        deadline.Look(now, TransferProgress());
-        if (Timeout > 0 && now >= deadline.At()) {
-            AbortRequest();
-            if (!alive)
-                return false;
-            ShowFailure("426 Timeout");
-            return false;
-        }
-        if (MultiThreaded)
-            m_control->PumpMessages();
-        else if (Application)
-            Application->ProcessMessages();
-        else
-            ProcessPostedMessages();
+    // Ready, with the request's OnRequestDone delivered: the caller finds
+    // its report in place.
+    bool ready = PumpUntil([&] { return !alive || (m_state == ftpReady && m_donesPending == 0); }, [&] {
+        deadline.Look(GetTickCount64(), TransferProgress());
+        return Timeout > 0 ? deadline.At() : kNoDeadline;
+    });
+    if (!alive)
+        return false;
+    if (!ready) {
+        AbortRequest();
         if (!alive)
             return false;
-        if (m_state != ftpReady) {
-            int wait = 100;
-            if (Timeout > 0) {
-                now = GetTickCount64();
-                wait = now >= deadline.At() ? 0 : int(std::min<std::uint64_t>(deadline.At() - now, 100));
-            }
-            WaitForMessages(wait);
-            if (!alive)
-                return false;
-        }
+        ShowFailure("426 Timeout");
+        return false;
     }
     return m_doneError == 0;
 }

@@ -33,6 +33,8 @@ struct TFtpTransferProgress {
     bool Whole = false;
     // When the data connection began (tick count).
     std::uint64_t Start = 0;
+    // The data connection has ended: nothing more comes of it.
+    bool Ended = false;
 };
 
 class TCustomFtpCli : public TComponent {
@@ -247,6 +249,8 @@ protected:
     bool m_requestDone = true;
     // From the start of a request until OnRequestDone is posted.
     bool m_requestRunning = false;
+    // OnRequestDone messages posted and not arrived yet.
+    int m_donesPending = 0;
     int m_doneError = 0;
     // Replies that count as success for the command awaiting its answer;
     // empty: anything below 500.
@@ -274,6 +278,11 @@ protected:
         bool dataAccepted = false;
         bool finalReply = false;
         bool dataClosed = false;
+        // An upload sends the local file as it was when it began: this many
+        // bytes from the restart position. A file that ends sooner fails the
+        // upload; what is added meanwhile is not sent. -1: no regular file,
+        // sent to its end.
+        std::int64_t toSend = -1;
     };
     TTransfer m_transfer;
     std::FILE* m_localFile = nullptr;
@@ -298,12 +307,18 @@ protected:
     int m_directDepth = 0;
 };
 
-// When a synchronous wait gives up: Timeout after the other side last took
-// anything. Once the server's system holds the whole upload, its program's
-// reading shows only as the window it offers growing (the client asks every
-// second); when that growth stops, what may still sit unread is allowed for
-// at the rate the server has been reading, half as much again, or without
-// a rate, at a window's worth each Timeout.
+// When a synchronous wait gives up: Timeout after the last sign of progress,
+// which is data the other side takes (for an upload, bytes its system
+// acknowledges), the window an upload's server offers growing as its
+// program reads, or the end of the data connection.
+// - Once the server's system holds the whole upload, its program's reading
+//   shows only as that window growing (the client asks every second). When
+//   the growth stops, what may still sit unread is allowed for: at the rate
+//   the server has been reading, half as much again, or without a rate, a
+//   window's worth each Timeout. A window that has grown by all of it
+//   leaves nothing to allow for.
+// - Once the data connection has ended, only the final reply is awaited:
+//   Timeout from then, and no allowance carries over.
 class TProgressDeadline {
 public:
     TProgressDeadline(int timeoutSeconds, std::uint64_t now);
@@ -334,6 +349,8 @@ private:
     std::uint32_t m_wholeWindow = 0;
     std::uint32_t m_topWindow = 0;
     double m_unread = 0;
+    // The data connection has ended: the deadline stays where that put it.
+    bool m_ended = false;
 };
 
 class TFtpClient : public TCustomFtpCli {
@@ -342,7 +359,8 @@ public:
 
     // Seconds a synchronous wait goes on without progress; 0 or less: no limit.
     int Timeout = 15;
-    // Pump with the socket's own message pump instead of the application's.
+    // Pump with the socket's own message pump instead of the application's
+    // (here both are the thread's one queue: the wait is the same).
     bool MultiThreaded = false;
 
     // Each starts its request and waits until the client is ready again;
@@ -353,8 +371,9 @@ public:
 
     // Waits until the client is ready; on time-out the request is aborted
     // ("426 Timeout") and an unfinished upload reset. A server still taking
-    // the file keeps it waiting (TProgressDeadline). True when the finished
-    // request reported no error.
+    // the file keeps it waiting (TProgressDeadline), and the deadline is
+    // looked at between every two rounds of messages. True when the
+    // finished request reported no error.
     bool WaitUntilReady();
 
 private:

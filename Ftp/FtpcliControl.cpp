@@ -333,6 +333,7 @@ void TCustomFtpCli::PostRequestDone(int error)
 {
     m_requestRunning = false;
     m_doneError = error;
+    ++m_donesPending;
     PostMessage(m_window, WM_FTP_REQUEST_DONE, WPARAM(m_rqType), LPARAM(error & 0xFFFF));
 }
 
@@ -340,6 +341,7 @@ void TCustomFtpCli::CompletionMessage(TMessage& m)
 {
     if (m.Msg != WM_FTP_REQUEST_DONE || Destroying())
         return;
+    --m_donesPending;
     if (OnRequestDone)
         OnRequestDone(this, TFtpRequest(m.WParam), std::uint16_t(m.LParam));
 }

@@ -8,7 +8,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -54,6 +56,7 @@ TFtpTransferProgress TCustomFtpCli::TransferProgress()
     TFtpTransferProgress p;
     p.Taken = m_byteCount;
     p.Start = m_startTime;
+    p.Ended = m_transfer.mode != dmNone && m_transfer.dataClosed;
     if (m_transfer.mode != dmStore || !m_transfer.dataAccepted)
         return p;
     p.Taken = m_data->TakenCount();
@@ -299,6 +302,10 @@ void TCustomFtpCli::StartStore(TFtpRequest rq, TFtpStep step, bool append)
         m_localFile = std::fopen(LocalFileName.c_str(), "rb");
         if (m_localFile && m_restartPos > 0 && fseeko(m_localFile, off_t(m_restartPos), SEEK_SET) != 0)
             CloseLocalFile();
+        struct stat file {};
+        m_transfer.toSend = -1;
+        if (m_localFile && ::fstat(fileno(m_localFile), &file) == 0 && S_ISREG(file.st_mode))
+            m_transfer.toSend = std::max<std::int64_t>(file.st_size - m_restartPos, 0);
         if (!m_localFile) {
             m_errorMessage = "Unable to open local file " + LocalFileName;
             Display("! " + m_errorMessage);
@@ -383,12 +390,26 @@ void TCustomFtpCli::SendNextBlock()
             return;
         if (!alive || serial != m_transferSerial || !m_localFile || m_data->State() != wsConnected)
             return;
+        std::size_t want = kSendBlock;
+        if (m_transfer.toSend >= 0)
+            want = std::size_t(std::min<std::int64_t>(kSendBlock, m_transfer.toSend - m_byteCount));
+        if (want == 0) {
+            atEnd = true;
+            break;
+        }
         char block[kSendBlock];
-        std::size_t n = std::fread(block, 1, kSendBlock, m_localFile);
+        std::size_t n = std::fread(block, 1, want, m_localFile);
         if (n == 0) {
             if (std::ferror(m_localFile)) {
                 Display("! Error reading file");
                 CutTransfer(kLocalFileError, "451 Error reading file");
+                return;
+            }
+            if (m_transfer.toSend >= 0) {
+                // Cut short while it was sent: what the server has is no
+                // whole file, and the reset tells it so.
+                Display("! Local file shorter than when the upload began");
+                CutTransfer(kLocalFileError, "451 Local file shorter than when the upload began");
                 return;
             }
             atEnd = true;

@@ -158,7 +158,10 @@ protected:
     void WndProc(TMessage&);
     void DoSocketNotification(TMessage&);
     void DoLookupDone(TMessage&);
-    void ReadEventLoop(std::uint16_t error);
+    // Hands what waits to the reader: on a read notification a few reads at
+    // most (the platform notifies again for the rest, so a peer that never
+    // stops sending cannot hold the message loop), on the close all of it.
+    void ReadEventLoop(std::uint16_t error, bool all);
     void QueueData(const char* data, int length);
     void TryToSend();
     void ReadLineChars();

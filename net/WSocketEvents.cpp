@@ -8,6 +8,12 @@
 
 #include <arpa/inet.h>
 
+namespace {
+
+constexpr int kReadsPerNotification = 16;
+
+}
+
 void TCustomWSocket::WndProc(TMessage& m)
 {
     if (m.Msg == WM_ASYNCSELECT)
@@ -59,7 +65,7 @@ void TCustomWSocket::DoSocketNotification(TMessage& m)
         }
     }
     if (events & FD_READ) {
-        ReadEventLoop(error);
+        ReadEventLoop(error, false);
         if (gone())
             return;
     }
@@ -79,7 +85,7 @@ void TCustomWSocket::DoSocketNotification(TMessage& m)
             return;
     }
     if ((events & FD_CLOSE) && m_state != wsConnecting) {
-        ReadEventLoop(error);
+        ReadEventLoop(error, true);
         if (gone())
             return;
         if (m_lineMode) {
@@ -98,11 +104,11 @@ void TCustomWSocket::DoSocketNotification(TMessage& m)
     }
 }
 
-void TCustomWSocket::ReadEventLoop(std::uint16_t error)
+void TCustomWSocket::ReadEventLoop(std::uint16_t error, bool all)
 {
     SOCKET s = m_hSocket;
     auto alive = AliveGuard();
-    for (;;) {
+    for (int reads = 0; all || reads < kReadsPerNotification; ++reads) {
         m_lastError = 0;
         if (m_lineMode) {
             ReadLineChars();

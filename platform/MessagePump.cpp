@@ -1,8 +1,20 @@
 #include "platform/MessagePump.h"
 
+#include "platform/Messages.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// A deadline a caller moves on what it sees itself is looked at this often
+// even while nothing comes.
+constexpr std::uint64_t kLongestRound = 100;
+
+}
 
 void WaitForMessages(int maxMs)
 {
@@ -13,4 +25,19 @@ void WaitForMessages(int maxMs)
     wake.setSingleShot(true);
     wake.start(maxMs);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+bool PumpUntil(const std::function<bool()>& done, const std::function<std::uint64_t()>& deadline)
+{
+    for (;;) {
+        if (done())
+            return true;
+        std::uint64_t now = GetTickCount64();
+        std::uint64_t at = deadline();
+        if (now >= at)
+            return false;
+        // One pass of the event loop: it handles what is waiting, or sleeps
+        // until something comes.
+        WaitForMessages(int(std::min(at - now, kLongestRound)));
+    }
 }

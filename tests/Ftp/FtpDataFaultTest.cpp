@@ -4,6 +4,7 @@
 
 #include "tests/Ftp/FtpFaultFixture.h"
 
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -44,6 +45,35 @@ const FailCase kDataFaults[] = {
         // A folder opens, but cannot be read.
         .Before = [](FtpFault& t) { t.client->LocalFileName = t.work.Path(); },
         .Check = [](FtpFault& t) { EXPECT_TRUE(t.client.SawDisplay("! Error reading file")); } },
+    // The server holds the whole file and has ended the data connection, but
+    // never answers: the wait is for its reply alone.
+    { .Name = "ReplyThatNeverComesAfterTheWholeUploadTimesOut", .Size = 1 << 20, .Timeout = 2,
+        .Script = Answering("STOR", [](ScriptedFtpServer& s, ScriptConnection& c, const std::string& arg) {
+            c.Reply("150 Opening data connection");
+            int fd = c.ConnectData("127.0.0.1", 4096);
+            s.TakeFile(arg, fd);
+            ::close(fd);
+            Silence(c);
+        }),
+        .Check = [](FtpFault& t) {
+            EXPECT_LT(t.took, 8s);
+            EXPECT_EQ(std::tuple(t.client->ErrorMessage(), t.server->Received("up.bin") == t.content),
+                std::tuple("426 Timeout", true));
+        } },
+    // The file is cut to 1 MiB while a slow server reads it.
+    { .Name = "LocalFileCutShortResetsTheUpload", .Error = 451, .Message = "451 Local file shorter than when the upload began",
+        .Size = 32 << 20,
+        .Script = Answering("STOR", TakingData([](auto& s, auto&, int fd, auto& arg) { s.TakeFile(arg, fd, 1 << 20); }, 4096)),
+        .Before = [](FtpFault& t) {
+            t.client->OnProgress = [&t](TObject*, std::int64_t count, bool&) {
+                if (count > 2 << 20 && std::filesystem::file_size(t.client->LocalFileName) > 1 << 20)
+                    std::filesystem::resize_file(t.client->LocalFileName, 1 << 20);
+            };
+        },
+        .Check = [](FtpFault& t) {
+            EXPECT_EQ(std::tuple(t.client.SawDisplay("! Local file shorter than when the upload began"), t.server->DataReset()),
+                std::tuple(true, true));
+        } },
     { .Name = "MissingLocalFileEndsWith550WithoutStor", .Error = 550, .NextWorks = false,
         .Script = Session(),
         .Before = [](FtpFault& t) { t.client->LocalFileName = t.work.File("missing.bin"); },

@@ -3,6 +3,8 @@
 
 #include "tests/Ftp/FtpFaultFixture.h"
 
+#include <thread>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -39,6 +41,22 @@ const FailCase kReplyFaults[] = {
         .Check = [](FtpFault& t) {
             EXPECT_NE(t.client->ErrorMessage(), "426 Timeout");
             EXPECT_TRUE(t.client.SawDisplay("! Reply line too long"));
+        } },
+    // A reply that goes on and on: its lines keep coming faster than the
+    // client takes them (it takes its time over each, as under the
+    // sanitizers), and none ends the reply.
+    { .Name = "EndlessMultiLineReplyTimesOut", .Timeout = 2,
+        .Script = Answering("USER", [](auto&, ScriptConnection& c, auto&) {
+            std::string lines;
+            while (lines.size() < 2000000)
+                lines += "331-\r\n";
+            c.Send(lines);
+            Silence(c);
+        }),
+        .Before = [](FtpFault& t) { t.client->OnDisplay = [](TObject*, std::string&) { std::this_thread::sleep_for(1us); }; },
+        .Check = [](FtpFault& t) {
+            EXPECT_LT(t.took, 8s);
+            EXPECT_EQ(t.client->ErrorMessage(), "426 Timeout");
         } },
     { .Name = "UnansweredQuitTimesOutAfterTheUpload", .Timeout = 1,
         .Script = Answering("QUIT", [](auto&, ScriptConnection& c, auto&) { Silence(c); }),

@@ -85,11 +85,17 @@ int ScriptConnection::ConnectData(const std::string& sourceAddress, int receiveB
     return -1;
 }
 
-bool ScriptedFtpServer::TakeFile(const std::string& name, int fd)
+bool ScriptedFtpServer::TakeFile(const std::string& name, int fd, std::size_t perSecond)
 {
     bool reset = false;
     std::string bytes;
-    ReadUntil(fd, bytes, [](const std::string&) { return false; }, 10000, &reset);
+    auto start = std::chrono::steady_clock::now();
+    // Never enough: it reads to the end; paced, each piece waits for its time.
+    ReadUntil(fd, bytes, [&](const std::string& got) {
+        if (perSecond)
+            std::this_thread::sleep_until(start + std::chrono::microseconds(got.size() * 1000000 / perSecond));
+        return false;
+    }, 10000, &reset);
     Store(name, bytes);
     m_dataReset = m_dataReset || reset;
     return reset;

@@ -49,7 +49,8 @@ public:
     explicit ScriptConnection(int fd) : m_fd(fd) { }
     ~ScriptConnection() { Close(); }
 
-    void Send(const std::string& bytes) { SendAll(m_fd, bytes); }
+    // False once the client has gone.
+    bool Send(const std::string& bytes) { return SendAll(m_fd, bytes); }
     void Reply(const std::string& line) { Send(line + "\r\n"); }
     // The next command line without CR LF; false when the client closed or
     // the time passed.
@@ -84,9 +85,10 @@ public:
         return Locked([&] { return m_files.contains(name) ? m_files.at(name) : std::string("<none>"); });
     }
     void Store(const std::string& name, const std::string& bytes) { Locked([&] { m_files[name] = bytes; }); }
-    // Stores all the data connection `fd` brings as `name`; true when it
-    // ended with a reset.
-    bool TakeFile(const std::string& name, int fd);
+    // Stores all the data connection `fd` brings as `name`, read at
+    // `perSecond` bytes a second when that is not 0; true when it ended
+    // with a reset.
+    bool TakeFile(const std::string& name, int fd, std::size_t perSecond = 0);
     bool DataReset() const { return m_dataReset; }
 
 private:

@@ -81,10 +81,16 @@ TEST(ThrottledServer, EveryUploadToAServerReading100KBsEndsWellAndTheServerHolds
 }
 
 // How long a synchronous upload waits, from what the client saw of the
-// server at each look: (tick, bytes taken, window offered, whole file held).
+// server at each look: (tick, bytes taken, window offered, whole file held,
+// data connection ended).
 TEST(ProgressDeadline, AServerStillReadingIsWaitedForAndOneThatStoppedIsNot)
 {
-    using Look = std::tuple<std::uint64_t, std::int64_t, std::uint32_t, bool>;
+    struct Look {
+        std::uint64_t At;
+        std::int64_t Taken;
+        std::uint32_t Window;
+        bool Whole, Ended = false;
+    };
     struct Case {
         const char* Name;
         std::vector<Look> Looks;
@@ -109,11 +115,14 @@ TEST(ProgressDeadline, AServerStillReadingIsWaitedForAndOneThatStoppedIsNot)
             { { 1, file, 1000000, true }, { 1000, file, 1100000, true }, { 2000, file, 1200000, true } }, 55000, 65000 },
         { "read 100 KB/s through a closed window, then took the end", closing, 21000, 21500 },
         { "read 100 KB/s through a closed window that hid its buffers' growth", grew, 31000, 60000 },
+        { "held the whole file, read it and ended the data connection",
+            { { 1, 0, 65536, false }, { 2000, file, 730112, true }, { 3000, file, 0, false, true }, { 9000, file, 0, false, true } },
+            18000, 18000 },
     };
     for (const Case& k : cases) {
         TProgressDeadline deadline(15, 1);
-        for (const auto& [at, taken, window, whole] : k.Looks)
-            deadline.Look(at, TFtpTransferProgress { taken, window, whole, 1 });
+        for (const Look& l : k.Looks)
+            deadline.Look(l.At, TFtpTransferProgress { l.Taken, l.Window, l.Whole, 1, l.Ended });
         EXPECT_GE(deadline.At(), k.GivesUpFrom) << k.Name;
         EXPECT_LE(deadline.At(), k.GivesUpBy) << k.Name;
     }
