@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Messages.h"
 #include "platform/StrUtils.h"
+#include "platform/WindowKeys.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -206,6 +207,7 @@ int RunGuiProgram(int argc, char** argv, const char* programName, const std::fun
     int count = int(args.size()) - 1;
     GuardedApplication qt(count, args.data());
     qt.setQuitOnLastWindowClosed(false);
+    WatchWindowKeys();
     auto* app = new TApplication;
     Application = app;
     try {

@@ -235,6 +235,8 @@ void TForm::SetVisible(bool on)
     TControl::SetVisible(on);
     QWidget* w = Widget();
     if (on) {
+        if (m_focusWhenHiddenAlive && m_focusWhenHidden->CanFocus())
+            m_focusWhenHidden->SetFocus();
         if (OnShow) {
             try {
                 OnShow(this);
@@ -268,6 +270,9 @@ void TForm::SetVisible(bool on)
         if (m_activeControl && m_activeControl->CanFocus())
             m_activeControl->SetFocus();
     } else {
+        auto* focused = dynamic_cast<TWinControl*>(TControl::FromWidget(w->focusWidget()));
+        m_focusWhenHidden = focused != this ? focused : nullptr;
+        m_focusWhenHiddenAlive = m_focusWhenHidden ? m_focusWhenHidden->AliveGuard() : TAliveGuard();
         w->hide();
         if (OnHide)
             OnHide(this);

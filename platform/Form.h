@@ -137,6 +137,12 @@ private:
     bool m_resizedInShow = false;
     QEventLoop* m_loop = nullptr;
     TWinControl* m_activeControl = nullptr;
+    // The control that had the window's focus as it was hidden, and has it
+    // again when the window shows: the window system may still activate the
+    // hidden window (a hand-back asked for just before it closed), and the
+    // toolkit then moves its focus on to the next control.
+    TWinControl* m_focusWhenHidden = nullptr;
+    TAliveGuard m_focusWhenHiddenAlive;
     QWidget* m_client = nullptr;
     TNonClientHandler m_nonClient;
     QRect m_normalGeometry;  // before the window was maximised

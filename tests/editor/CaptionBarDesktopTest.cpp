@@ -2,14 +2,12 @@
 // and without a window manager: the real program, the real pointer, and
 // the window's geometry or its end as the outcome.
 
+#include "tests/editor/ProgramOnDesktop.h"
 #include "tests/support/MouseInput.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/XDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -148,15 +146,11 @@ TEST_P(CaptionBarOnDesktop, GestureHasItsEffect)
     if (!desktop.Missing().empty())
         GTEST_SKIP() << desktop.Missing();
     ASSERT_EQ(desktop.Broken(), "");
-    // A settings folder of its own, without the Tip of the Day over the window.
     TempDir settings("caption-desktop");
-    std::filesystem::create_directory(settings.File("corvana-registry"));
-    WriteFileBytes(settings.File("corvana-registry/HKEY_LOCAL_MACHINE"), "# corvana-registry 1\n[Software]\n[Software\\Corvana]\nTip=s:No\n");
     Editor editor { desktop };
-    const std::string errors = settings.File("errors.txt");
-    editor.pid = desktop.Start(XDesktop::ProgramFolder() + "/corvana", { "XDG_CONFIG_HOME=" + settings.Path() }, errors);
+    editor.pid = StartWithOwnSettings(desktop, settings, "corvana");
     editor.window = desktop.WaitForWindow("Corvana");
-    ASSERT_NE(editor.window, 0u) << "no editor window; " << (desktop.Running(editor.pid) ? "it runs" : "it ended") << "; it said: " << ReadFileBytes(errors);
+    ASSERT_NE(editor.window, 0u) << "no editor window; " << (desktop.Running(editor.pid) ? "it runs" : "it ended") << "; it said: " << ProgramErrors(settings);
     ASSERT_TRUE(Editor::maximised(editor.waitFor(Editor::maximised))) << "the editor did not start maximised";
     GetParam().gesture->run(editor);
 }

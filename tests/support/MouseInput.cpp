@@ -259,6 +259,12 @@ void XClick(XDesktop& d, int x, int y, int count, int button)
     settle();
 }
 
+void XClickIn(XDesktop& d, unsigned long window, int x, int y)
+{
+    d.XDoTool({ "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1" });
+    settle();
+}
+
 void XDrag(XDesktop& d, int fromX, int fromY, int toX, int toY)
 {
     d.XDoTool({ "mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1" });

@@ -127,6 +127,9 @@ void CloseBox(TControl* window);
 // sends them), at screen points. A drag and a bare move go in steps, as a
 // hand moves, so that whoever follows the pointer sees its way.
 void XClick(XDesktop&, int x, int y, int count = 1, int button = 1);
+// A left click at a point of one window, in its own coordinates, wherever
+// a window manager's frame has put it.
+void XClickIn(XDesktop&, unsigned long window, int x, int y);
 void XDrag(XDesktop&, int fromX, int fromY, int toX, int toY);
 void XMoveBy(XDesktop&, int dx, int dy);
 void XKey(XDesktop&, const char* key);
