@@ -72,8 +72,10 @@ TModalHandBack::~TModalHandBack()
     QWidget* w = m_before;
     if (!w && Application && Application->MainForm())
         w = Application->MainForm()->Widget();
-    if (w && w->isVisible() && !w->isActiveWindow())
+    if (w && w->isVisible() && !w->isActiveWindow()) {
         w->activateWindow();
+        ActivateAsUser(w);
+    }
 }
 
 TForm::TForm(TComponent* owner)

@@ -24,3 +24,10 @@ TFrameRequest FrameRequest(TFormBorderStyle, TBorderIcons, TFormStyle, bool main
 // Tells the window manager that the window, which has no owner, is a dialog;
 // Qt makes only an owned window one. The window must exist natively.
 void MarkAsDialog(QWidget*);
+
+// Asks the window manager to give the window the keyboard as the user's own
+// request does. A program's request is refused by a window manager that
+// guards the focus once the user has pressed a key since the program last
+// heard the time: a dialog that closes by a key and takes the one it came
+// from with it would leave the keyboard nowhere.
+void ActivateAsUser(QWidget*);
