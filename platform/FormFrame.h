@@ -22,7 +22,7 @@ struct TFrameRequest {
 TFrameRequest FrameRequest(TFormBorderStyle, TBorderIcons, TFormStyle, bool mainWindow, Qt::WindowFlags current);
 
 // Tells the window manager that the window, which has no owner, is a dialog;
-// Qt makes only an owned window one. The window must exist natively.
+// Qt makes only an owned window one.
 void MarkAsDialog(QWidget*);
 
 // Asks the window manager to give the window the keyboard as the user's own
