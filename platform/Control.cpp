@@ -198,7 +198,14 @@ void TControl::SetEnabled(bool on)
         m_widget->setEnabled(on);
 }
 
-void TControl::SetCaption(const std::string& text) { m_caption = text; }
+void TControl::SetCaption(const std::string& text)
+{
+    m_caption = text;
+    // A painted control's caption is in no widget: tools that read the
+    // screen find it by this name.
+    if (m_widget)
+        m_widget->setAccessibleName(BytesToQString(text));
+}
 
 void TControl::SetHint(const std::string& hint)
 {

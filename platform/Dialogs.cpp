@@ -5,7 +5,6 @@
 #include "platform/TextCodec.h"
 #include "platform/Types.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -35,7 +34,7 @@ int runBox(const TQuestion& q)
     if (QuestionResponder)
         return QuestionResponder(q);
     TModalHandBack handBack;
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(OpenerWindow());
     box.setWindowTitle(BytesToQString(q.Caption));
     box.setText(BytesToQString(q.Text));
     switch (q.Type) {

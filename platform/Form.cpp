@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exception.h"
+#include "platform/FormFrame.h"
 #include "platform/Graphics.h"
 #include "platform/Menus.h"
 #include "platform/Messages.h"
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 std::function<void(TForm*)> TForm::ModalResponder;
@@ -52,6 +54,14 @@ void watchApplicationState()
 
 }
 
+QWidget* OpenerWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    QWidget* main = Application && Application->MainForm() ? Application->MainForm()->Widget() : nullptr;
+    return main && main->isVisible() ? main : nullptr;
+}
+
 TModalHandBack::TModalHandBack()
     : m_before(QApplication::activeWindow())
 {
@@ -62,8 +72,10 @@ TModalHandBack::~TModalHandBack()
     QWidget* w = m_before;
     if (!w && Application && Application->MainForm())
         w = Application->MainForm()->Widget();
-    if (w && w->isVisible() && !w->isActiveWindow())
+    if (w && w->isVisible() && !w->isActiveWindow()) {
         w->activateWindow();
+        ActivateAsUser(w);
+    }
 }
 
 TForm::TForm(TComponent* owner)
@@ -141,10 +153,11 @@ int TForm::Height() const { return Widget()->height() + (m_client ? 0 : frameHei
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
-    if (m_client)
-        Widget()->setGeometry(left, top, std::max(1, width), std::max(1, height));
-    else
-        Widget()->setGeometry(left, top, std::max(1, width - frameWidth(BorderStyle)), std::max(1, height - frameHeight(BorderStyle)));
+    const QSize size = m_client ? QSize(std::max(1, width), std::max(1, height))
+                                : QSize(std::max(1, width - frameWidth(BorderStyle)), std::max(1, height - frameHeight(BorderStyle)));
+    if (m_fixedSize)
+        Widget()->setFixedSize(size);
+    Widget()->setGeometry(QRect(QPoint(left, top), size));
     TControl::SetBounds(left, top, width, height);
 }
 
@@ -251,8 +264,7 @@ void TForm::SetVisible(bool on)
             }
         }
         m_shownOnce = true;
-        if ((BorderStyle == bsToolWindow || BorderStyle == bsSizeToolWin) && w->windowType() != Qt::Tool)
-            w->setWindowFlag(Qt::Tool, true);
+        applyFrame();
         m_inShow = true;
         applyWindowState();
         m_inShow = false;
@@ -277,6 +289,34 @@ void TForm::SetVisible(bool on)
         if (OnHide)
             OnHide(this);
     }
+}
+
+void TForm::applyFrame()
+{
+    // A window that draws its own frame keeps the one it asked for.
+    if (OwnFrame())
+        return;
+    QWidget* w = Widget();
+    const bool mainWindow = Application && Application->MainForm() == this;
+    const TFrameRequest frame = FrameRequest(BorderStyle, BorderIcons, FormStyle, mainWindow, w->windowFlags());
+    if (w->windowFlags() != frame.Flags) {
+        // New flags hide the window and may make it anew; it keeps its place.
+        const QRect at = w->geometry();
+        w->setWindowFlags(frame.Flags);
+        w->setGeometry(at);
+    }
+    if (frame.FixedSize != m_fixedSize) {
+        m_fixedSize = frame.FixedSize;
+        w->setMinimumSize(m_fixedSize ? w->size() : QSize(0, 0));
+        w->setMaximumSize(m_fixedSize ? w->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+    if (frame.Owned) {
+        QWidget* opener = OpenerWindow();
+        w->winId();
+        w->windowHandle()->setTransientParent(opener && opener != w ? opener->window()->windowHandle() : nullptr);
+    }
+    if (frame.DialogType)
+        MarkAsDialog(w);
 }
 
 bool TForm::Active() const { return Widget()->isActiveWindow(); }

@@ -22,6 +22,14 @@ enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition { poDesigned, poScreenCenter };
 // Tool windows (floating toolbars) have a small caption and no task-bar entry.
 enum TFormBorderStyle { bsSizeable, bsDialog, bsSingle, bsNone, bsToolWindow, bsSizeToolWin };
+// The buttons and menu a window's title bar offers (a set of bits).
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+using TBorderIcons = unsigned;
+enum TFormStyle { fsNormal, fsStayOnTop };
+
+// The window a window is opened from: the program's active window, else its
+// main window; nullptr when neither shows.
+QWidget* OpenerWindow();
 
 // Held while a modal window runs: when it has closed, the window that was
 // active before it (or else the main window) is active again and gets the
@@ -47,7 +55,12 @@ public:
     TWindowState WindowState() const { return m_windowState; }
     void SetWindowState(TWindowState);
     TPosition Position = poDesigned;
+    // What the desktop is asked for as the window shows (platform/FormFrame.h):
+    // the kind of window, the buttons of its frame, a fixed size, its place
+    // above the others.
     TFormBorderStyle BorderStyle = bsSizeable;
+    TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
+    TFormStyle FormStyle = fsNormal;
     int HelpContext = 0;
 
     // The platform counts a 4-pixel frame on each side (and the caption in
@@ -125,12 +138,15 @@ protected:
 private:
     void activated();
     void applyWindowState();
+    void applyFrame();
 
     TWindowState m_windowState = wsNormal;
     TModalResult m_modalResult = mrNone;
     bool m_inModal = false;
     bool m_shownOnce = false;
     bool m_destroyFired = false;
+    // Its size limits are its size, and follow the program's changes.
+    bool m_fixedSize = false;
     // Qt resizes a window inside show(), before it is on the screen; the
     // window hears of that size once it is there.
     bool m_inShow = false;

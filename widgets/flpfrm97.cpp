@@ -30,6 +30,10 @@ TFPForm97::TFPForm97(TComponent* owner)
     , m_client(new QWidget(Widget()))
 {
     Name = "FPForm97";
+    BorderStyle = bsToolWindow;
+    BorderIcons = biSystemMenu;
+    FormStyle = fsStayOnTop;
+    // Its title and close box are its own.
     Widget()->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
     Widget()->setMouseTracking(true);

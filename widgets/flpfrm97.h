@@ -18,7 +18,11 @@ public:
 
     // The bar it hosts (none until the bar floats in it).
     TitaToolBar* ToolBar = nullptr;
-    void SetSizeable(bool on) { m_sizeable = on; }
+    void SetSizeable(bool on)
+    {
+        m_sizeable = on;
+        BorderStyle = on ? bsSizeToolWin : bsToolWindow;
+    }
     bool Sizeable() const { return m_sizeable; }
 
     // The whole window: the title strip and the bar below it.

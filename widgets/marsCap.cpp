@@ -145,6 +145,7 @@ TMarsCaption::TMarsCaption(TComponent* owner)
     m_form = dynamic_cast<TForm*>(owner);
     if (!m_form)
         throw Exception("The MarsCaption's owner must be a Form!");
+    m_formIcons = m_form->BorderIcons;
     for (TCaptionButtonKind kind : { cbClose, cbMinimize, cbMaximize, cbHelp })
         m_buttons[kind] = std::make_unique<TMarsCaptionSystemButton>(*this, kind);
     m_applicationNameFont.Style = fsBold;

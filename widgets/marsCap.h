@@ -115,7 +115,7 @@ private:
     void endDrag();
 
     TForm* m_form = nullptr;
-    TBorderIcons m_formIcons = biSystemMenu | biMinimize | biMaximize;
+    TBorderIcons m_formIcons = 0;  // the form's, as the caption bar was made
     TColor m_colors[6] = { clNavy, clBlue, clGray, clSilver, clWhite, clSilver };
     std::string m_applicationName;
     TFont m_applicationNameFont;

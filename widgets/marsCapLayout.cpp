@@ -77,7 +77,7 @@ void LayoutCaption(TCaptionLayout& l, const TCaptionWindow& w, const TCaptionMet
     const int width = m.CxSize - 2, height = m.CySize - 4;
     b[cbClose] = { true, true, a.Right - m.CxSize, a.Top, width, height };
     int p = b[cbClose].X - 2;
-    auto place = [&](TCaptionButtonKind kind, TBorderIconBit bit, bool enabled) {
+    auto place = [&](TCaptionButtonKind kind, TBorderIcon bit, bool enabled) {
         if (!(l.Icons & bit)) {
             b[kind].Visible = false;
             return;

@@ -10,9 +10,6 @@
 
 #include <vector>
 
-enum TBorderIconBit : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
-using TBorderIcons = unsigned;
-
 // The system metrics a title bar is laid out with. The frame and caption
 // match the platform's window arithmetic (TForm::kFrame, TForm::kCaption).
 struct TCaptionMetrics {

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -55,6 +56,28 @@ public:
     }
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_program->Port()) + path; }
+
+    // A bash script for `unshare -mn`: in a network of its own, where the
+    // host names given are 127.0.0.1, this server on port 80; then
+    // `command`, whose end (or the script's being asked to end) stops the
+    // server. The script ends as the command did.
+    std::string WritePrivateNetworkScript(const std::string& hostNames, const std::string& command) const
+    {
+        const std::string hosts = Dir() + "/hosts", script = Dir() + "/private-network.sh";
+        std::ofstream(hosts) << "127.0.0.1 localhost " << hostNames << "\n";
+        std::ofstream(script) << "set -e\nmount --bind '" << hosts << "' /etc/hosts\nip link set lo up\n"
+                              << Program << " -p '" << Dir() << "' -c '" << WriteConfig("127.0.0.1:80") << "' &\nserver=$!\n"
+                              << "for i in $(seq 100); do\n  if (exec 3<>/dev/tcp/127.0.0.1/80) 2>/dev/null; then break; fi\n"
+                              << "  sleep 0.05\ndone\n"
+                              << "set +e\n" << command << " &\ninner=$!\ntrap 'kill $inner' TERM\nwait $inner\nrc=$?\n"
+                              << "kill -QUIT $server; wait $server\nexit $rc\n";
+        return script;
+    }
+    // Whether this machine lets a test make such a network.
+    static bool PrivateNetworkAllowed()
+    {
+        return std::system("unshare -mn sh -c 'mount --bind /etc/hosts /etc/hosts && ip link set lo up' >/dev/null 2>&1") == 0;
+    }
 
     void Put(const std::string& path, const std::string& bytes) const
     {

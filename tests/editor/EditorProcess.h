@@ -4,6 +4,7 @@
 // test sees its windows and shown messages and presses its buttons through
 // the probe preloaded into it (tests/support/AppProbe.cpp).
 
+#include "tests/support/AppProbeFiles.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/Spawn.h"
 #include "tests/support/TempDir.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string_view>
 
 class EditorProcess {
@@ -32,7 +32,6 @@ public:
             if (entry.is_regular_file() && (!executable || entry.path().filename() == "corvana"))
                 fs::copy_file(entry.path(), ProgramFile(entry.path().filename().string()));
         }
-        WriteFileBytes(m_dir.File("probe.in"), "");
     }
     // Ends the editor if it still runs.
     ~EditorProcess()
@@ -50,12 +49,8 @@ public:
 
     void Start()
     {
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        // The probe comes before the sanitizer's run-time in the load order.
-        std::vector<std::string> env = { "QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + m_dir.File("config"),
-            std::string("LD_PRELOAD=") + CORVANA_APP_PROBE,
-            std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "verify_asan_link_order=0",
-            "APP_PROBE_OUT=" + m_dir.File("probe.out"), "APP_PROBE_IN=" + m_dir.File("probe.in") };
+        std::vector<std::string> env = m_probe.Environment();
+        env.insert(env.end(), { "QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + m_dir.File("config") });
         const std::size_t own = env.size();
         // The rest of the test's environment, but for the names set here.
         for (char** e = environ; *e; ++e) {
@@ -72,15 +67,15 @@ public:
     bool WaitForWindow(const std::string& title, int ms = 5000) { return RunUntil([&] { return WidgetCount(title) > 0; }, ms); }
     bool WaitUntilGone(const std::string& title, int ms = 5000)
     {
-        // A fresh look of the probe first: the file written since the press.
-        std::filesystem::remove(m_dir.File("probe.out"));
-        return RunUntil([&] { return std::filesystem::exists(m_dir.File("probe.out")) && WidgetCount(title) == 0; }, ms);
+        // A fresh look of the probe first: the list written since the press.
+        m_probe.ForgetLook();
+        return RunUntil([&] { return m_probe.Looked() && WidgetCount(title) == 0; }, ms);
     }
     // The number of widgets in that window, 0 when it is not shown.
     int WidgetCount(const std::string& title)
     {
         const bool box = title == "(message)";
-        for (const Window& w : windows())
+        for (const AppProbeFiles::Window& w : m_probe.Windows())
             if (w.shown && (w.className == "QMessageBox") == box && (box || w.title == title))
                 return w.widgets;
         return 0;
@@ -88,56 +83,22 @@ public:
     // The windows made so far, shown or hidden (message boxes aside).
     int TitledWindows()
     {
-        auto titled = [](const Window& w) { return !w.title.empty() && w.className != "QMessageBox"; };
-        return int(std::ranges::count_if(windows(), titled));
+        auto titled = [](const AppProbeFiles::Window& w) { return !w.title.empty() && w.className != "QMessageBox"; };
+        return int(std::ranges::count_if(m_probe.Windows(), titled));
     }
     // Every message box shown so far, its text, in order.
-    std::vector<std::string> Messages()
-    {
-        std::vector<std::string> out;
-        for (const std::string& line : split(readIfThere(m_dir.File("probe.out.log")), '\n'))
-            if (line.rfind("message\t", 0) == 0)
-                out.push_back(line.substr(8));
-        return out;
-    }
+    std::vector<std::string> Messages() { return m_probe.Messages(); }
     // Presses the button of that caption in that window with the mouse.
-    void Click(const std::string& title, const std::string& button)
-    {
-        WriteFileBytes(m_dir.File("probe.in"), ReadFileBytes(m_dir.File("probe.in")) + "click\t" + title + "\t" + button + "\n");
-    }
+    void Click(const std::string& title, const std::string& button) { m_probe.Click(title, button); }
     // What the editor wrote to its standard error.
-    std::string Errors() const { return readIfThere(m_dir.File("stderr")); }
-
-private:
-    struct Window {
-        std::string title, className;
-        int widgets = 0;
-        bool shown = false;
-    };
-    std::vector<Window> windows()
-    {
-        std::vector<Window> out;
-        for (const std::string& line : split(readIfThere(m_dir.File("probe.out")), '\n')) {
-            std::vector<std::string> f = split(line, '\t');
-            if (f.size() == 5 && f[0] == "window")
-                out.push_back({ f[1], f[2], std::atoi(f[3].c_str()), f[4] == "1" });
-        }
-        return out;
-    }
-    static std::vector<std::string> split(const std::string& text, char separator)
-    {
-        std::vector<std::string> out;
-        std::istringstream in(text);
-        for (std::string part; std::getline(in, part, separator);)
-            out.push_back(part);
-        return out;
-    }
-    static std::string readIfThere(const std::string& path)
+    std::string Errors() const
     {
         std::error_code ec;
-        return std::filesystem::exists(path, ec) ? ReadFileBytes(path) : std::string();
+        return std::filesystem::exists(m_dir.File("stderr"), ec) ? ReadFileBytes(m_dir.File("stderr")) : std::string();
     }
 
+private:
     TempDir m_dir{"editor"};
+    AppProbeFiles m_probe{m_dir.Path()};
     pid_t m_pid = -1;
 };

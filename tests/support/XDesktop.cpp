@@ -12,10 +12,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sstream>
 #include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -155,4 +157,55 @@ TWindowGeometry XDesktop::Geometry(unsigned long window)
         return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + std::strlen(name) + 2);
     };
     return { value("X"), value("Y"), value("WIDTH"), value("HEIGHT") };
+}
+
+std::vector<unsigned long> XDesktop::Windows(const std::string& title)
+{
+    std::vector<unsigned long> out;
+    std::istringstream found(XDoTool({ "search", "--onlyvisible", "--name", "^" + title + "$" }));
+    for (unsigned long window = 0; found >> window;)
+        out.push_back(window);
+    return out;
+}
+
+std::string XDesktop::XProp(unsigned long window, const std::string& property)
+{
+    const std::string out = run({ "xprop", "-id", std::to_string(window), property });
+    // "NAME(TYPE) = value", "NAME: value", or "NAME:  not found."
+    if (out.rfind(property, 0) != 0 || out.find("not found.") != std::string::npos || out.find("no such atom") != std::string::npos)
+        return {};
+    return out.substr(property.size());
+}
+
+unsigned long XDesktop::ActiveWindow() { return std::strtoul(XDoTool({ "getactivewindow" }).c_str(), nullptr, 10); }
+
+void XDesktop::AskToMaximise(unsigned long window)
+{
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(m_display.c_str(), &screenNumber);
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    if (xcb_connection_has_error(c) || !screens.rem) {
+        xcb_disconnect(c);
+        return;
+    }
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    };
+    xcb_client_message_event_t ask {};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = xcb_window_t(window);
+    ask.type = atom("_NET_WM_STATE");
+    // Add both, asked for by a pager: the user's request.
+    ask.data.data32[0] = 1;
+    ask.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    ask.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    ask.data.data32[3] = 2;
+    xcb_send_event(c, 0, screens.data->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&ask));
+    xcb_flush(c);
+    xcb_disconnect(c);
 }

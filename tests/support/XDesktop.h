@@ -54,6 +54,17 @@ public:
     // Runs xdotool on the display; what it printed.
     std::string XDoTool(std::vector<std::string> args);
 
+    // The window manager's view of a window.
+    // Every visible window of that exact title.
+    std::vector<unsigned long> Windows(const std::string& title);
+    // What xprop prints for the window's property: the text after its name
+    // ("(ATOM) = ..." or ":" and the lines below), empty when it is not set.
+    std::string XProp(unsigned long window, const std::string& property);
+    unsigned long ActiveWindow();
+    // Asks the window manager to maximise the window, as a task bar or pager
+    // asks it (a _NET_WM_STATE request).
+    void AskToMaximise(unsigned long window);
+
 private:
     pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int displayFd = -1, int outFd = -1,
         const std::string& errors = {});
