@@ -55,8 +55,11 @@ void TMarsCaption::beginDrag(TCaptionDragKind kind, Qt::Edges edges, bool byMenu
 
 void TMarsCaption::beginSize(Qt::Edges edges, bool byMenu, TPoint screen)
 {
-    QWidget* w = m_form->Widget();
-    if (!(w->windowHandle() && w->windowHandle()->startSystemResize(edges)))
+    // Pressed on an edge, the size starts from the press, wherever the
+    // pointer has gone by the time the press is handled.
+    QWindow* window = m_form->Widget()->windowHandle();
+    const bool desktop = byMenu ? window && window->startSystemResize(edges) : StartDesktopSize(window, edges, screen);
+    if (!desktop)
         beginDrag(TCaptionDragKind::Size, edges, byMenu, screen);
 }
 

@@ -111,6 +111,13 @@ const Gesture kGestures[] = {
         e.drag(e.at(from.Width / 2, from.Height - 2), 0, 50);
         e.expectChangedBy(from, 100, 50, true);
     } },
+    // A size starts from the press on the edge, however late the program
+    // sees the press.
+    { "EdgeDragWithAFirstJumpEndsUnderThePointer", true, [](Editor& e) {
+        const TWindowGeometry from = e.restore();
+        e.drag(e.at(from.Width - 2, from.Height / 2), 100, 0, 0, { 30, 0 });
+        e.expectChangedBy(from, 100, 0, true, 0);
+    } },
     { "MenuMoveFollowsTheMouseToTheClick", true, [](Editor& e) {
         const TWindowGeometry from = e.restore();
         e.menuThenMouse("m", 100, 80);

@@ -43,9 +43,9 @@ void inSteps(XDesktop& d, int count, const std::function<std::vector<std::string
     QTest::qWait(100);
 }
 
-// The points a dragging hand goes through: ten even steps, or, with `step`,
-// at most that many pixels along each axis at a time after a first jump.
-std::vector<QPoint> handWay(QPoint from, QPoint to, int step, QPoint jump)
+// The points a dragging hand goes through from `from` to `to`: ten even
+// steps, or, with `step`, at most that many pixels along each axis at a time.
+std::vector<QPoint> handWay(QPoint from, QPoint to, int step)
 {
     std::vector<QPoint> way;
     if (step <= 0) {
@@ -53,11 +53,8 @@ std::vector<QPoint> handWay(QPoint from, QPoint to, int step, QPoint jump)
             way.emplace_back(from.x() + (to.x() - from.x()) * i / kSteps, from.y() + (to.y() - from.y()) * i / kSteps);
         return way;
     }
-    QPoint at = from;
-    if (!jump.isNull())
-        way.push_back(at += jump);
     auto toward = [step](int a, int b) { return a + std::clamp(b - a, -step, step); };
-    while (at != to)
+    for (QPoint at = from; at != to;)
         way.push_back(at = QPoint(toward(at.x(), to.x()), toward(at.y(), to.y())));
     return way;
 }
@@ -281,8 +278,13 @@ void XClick(XDesktop& d, int x, int y, int count, int button)
 
 void XDrag(XDesktop& d, int fromX, int fromY, int toX, int toY, int step, QPoint jump)
 {
-    d.XDoTool({ "mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1" });
-    const std::vector<QPoint> way = handWay({ fromX, fromY }, { toX, toY }, step, jump);
+    // The jump goes with the press, before the program can have seen it.
+    const QPoint first = QPoint(fromX, fromY) + jump;
+    std::vector<std::string> press = { "mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1" };
+    if (!jump.isNull())
+        press.insert(press.end(), { "mousemove", std::to_string(first.x()), std::to_string(first.y()) });
+    d.XDoTool(press);
+    const std::vector<QPoint> way = handWay(first, { toX, toY }, step);
     inSteps(d, int(way.size()), [&](int i) -> std::vector<std::string> {
         return { "mousemove", std::to_string(way[i - 1].x()), std::to_string(way[i - 1].y()) };
     });

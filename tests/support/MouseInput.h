@@ -127,7 +127,8 @@ void CloseBox(TControl* window);
 // sends them), at screen points. A drag and a bare move go in steps, as a
 // hand moves, so that whoever follows the pointer sees its way: ten of
 // them, or, given `step`, a drag's of that many pixels at most along each
-// axis, after a first jump by `jump` when it names one.
+// axis. A quick hand's drag jumps by `jump` as it presses, before the
+// program can have seen the press.
 void XClick(XDesktop&, int x, int y, int count = 1, int button = 1);
 void XDrag(XDesktop&, int fromX, int fromY, int toX, int toY, int step = 0, QPoint jump = {});
 void XMoveBy(XDesktop&, int dx, int dy);
