@@ -67,15 +67,40 @@ void XDesktop::startDisplay()
 
 bool XDesktop::startWindowManager()
 {
-    // openbox is in charge once it names itself on the root window. A
-    // loaded machine may take a while to start it, and now and then a start
-    // ends at once, saying nothing: it is started again, three times at most.
-    pid_t wm = spawn({ "openbox" }, {});
-    for (int waited = 0, starts = 1; waited < 30000; waited += 50, pause(50)) {
+    // openbox is in charge once it names itself on the root window and
+    // takes requests; a start that does neither ends, and another is made,
+    // three at most.
+    for (int starts = 0; starts < 3; ++starts) {
+        const pid_t wm = spawn({ "openbox" }, {});
+        if (windowManagerNamed(wm) && windowManagerTakes("5") && windowManagerTakes("4"))
+            return true;
+        end(wm);
+    }
+    return false;
+}
+
+bool XDesktop::windowManagerNamed(pid_t wm)
+{
+    // A loaded machine may take a while to start openbox, and now and then
+    // a start ends at once, saying nothing.
+    for (int waited = 0; waited < 30000 && Running(wm); waited += 50, pause(50))
         if (rootProperty("_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos)
             return true;
-        if (!Running(wm) && starts++ < 3)
-            wm = spawn({ "openbox" }, {});
+    return false;
+}
+
+bool XDesktop::windowManagerTakes(const std::string& desktops)
+{
+    // Named, openbox may still be starting, and what reaches it meanwhile
+    // can stay unread until something more comes: a program's first window
+    // would never show. Once it has changed the number of desktops as asked
+    // (asked again and again, as each request may be one left unread), it
+    // reads what comes.
+    for (int waited = 0; waited < 10000; waited += 250) {
+        XDoTool({ "set_num_desktops", desktops });
+        for (int i = 0; i < 5; ++i, pause(50))
+            if (rootProperty("_NET_NUMBER_OF_DESKTOPS").ends_with("= " + desktops + "\n"))
+                return true;
     }
     return false;
 }

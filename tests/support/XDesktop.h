@@ -61,9 +61,12 @@ private:
     std::string run(const std::vector<std::string>& argv);
     static void pause(int ms);
     // The display server, on a display that answers (m_display, else
-    // empty); the window manager, in charge.
+    // empty); the window manager, in charge: named on the root window and
+    // taking requests (to have `desktops` desktops).
     void startDisplay();
     bool startWindowManager();
+    bool windowManagerNamed(pid_t);
+    bool windowManagerTakes(const std::string& desktops);
     // What xprop says of the root window's property; empty when the display
     // does not answer.
     std::string rootProperty(const char* name);
