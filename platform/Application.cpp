@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/socket.h>
@@ -126,8 +127,25 @@ public:
 
 namespace {
 
-// A local X display (":N" or "unix:N") must answer on its socket; the
-// window system library would otherwise abort the program.
+// Whether a server listens on the local socket of that name; `abstract`:
+// the name is in the abstract namespace, not a file.
+bool socketAnswers(const std::string& name, bool abstract)
+{
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return true;
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path + abstract, sizeof addr.sun_path - abstract, "%s", name.c_str());
+    const socklen_t length = abstract ? socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size()) : socklen_t(sizeof addr);
+    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), length) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A local X display (":N" or "unix:N") must answer on its socket, looked
+// for as the window system library looks: by its abstract name, then by
+// its file. The library would otherwise abort the program.
 bool localDisplayAnswers(const std::string& display, std::string& why)
 {
     std::string rest = display;
@@ -137,14 +155,7 @@ bool localDisplayAnswers(const std::string& display, std::string& why)
         return true;  // a remote display is left to the window system
     std::string number = rest.substr(1, rest.find('.') == std::string::npos ? std::string::npos : rest.find('.') - 1);
     std::string path = "/tmp/.X11-unix/X" + number;
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return true;
-    sockaddr_un addr {};
-    addr.sun_family = AF_UNIX;
-    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
-    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
+    bool ok = socketAnswers(path, true) || socketAnswers(path, false);
     if (!ok)
         why = "cannot connect to the graphical display " + display;
     return ok;

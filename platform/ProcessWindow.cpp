@@ -1,24 +1,13 @@
 #include "platform/ProcessWindow.h"
 
+#include "platform/XcbReply.h"
+
 #include <QGuiApplication>
 
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
-
-namespace {
-
-struct FreeReply {
-    void operator()(void* p) const { std::free(p); }
-};
-template<class T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-}
 
 TDisplayWindows::TDisplayWindows(std::string display)
     : m_display(std::move(display))
@@ -56,14 +45,11 @@ bool TDisplayWindows::connect()
         return false;
     }
     m_root = screens.data->root;
-    const char* name = "_NET_WM_PID";
-    Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-    if (!atom) {
+    m_pidAtom = XcbAtom(m_connection, "_NET_WM_PID");
+    if (m_pidAtom == XCB_ATOM_NONE) {
         disconnect();
         return false;
     }
-    m_pidAtom = atom->atom;
     return true;
 }
 
@@ -81,7 +67,7 @@ bool TDisplayWindows::HasWindow(pid_t pid)
     // The windows to look at: the root's children, and theirs (a window
     // manager's frames hold the programs' own windows).
     std::vector<xcb_window_t> windows;
-    Reply<xcb_query_tree_reply_t> top(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    TXcbReply<xcb_query_tree_reply_t> top(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
     if (!top)
         return false;
     xcb_window_t* children = xcb_query_tree_children(top.get());
@@ -92,7 +78,7 @@ bool TDisplayWindows::HasWindow(pid_t pid)
         below.push_back(xcb_query_tree(m_connection, children[i]));
     }
     for (auto cookie : below) {
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_connection, cookie, nullptr));
+        TXcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_connection, cookie, nullptr));
         if (!tree)
             continue;
         xcb_window_t* inner = xcb_query_tree_children(tree.get());
@@ -110,9 +96,9 @@ bool TDisplayWindows::HasWindow(pid_t pid)
     ::gethostname(host, sizeof host - 1);
     bool found = false;
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(m_connection, pids[i], nullptr));
-        Reply<xcb_get_property_reply_t> machine(xcb_get_property_reply(m_connection, machines[i], nullptr));
-        Reply<xcb_get_window_attributes_reply_t> state(xcb_get_window_attributes_reply(m_connection, states[i], nullptr));
+        TXcbReply<xcb_get_property_reply_t> property(xcb_get_property_reply(m_connection, pids[i], nullptr));
+        TXcbReply<xcb_get_property_reply_t> machine(xcb_get_property_reply(m_connection, machines[i], nullptr));
+        TXcbReply<xcb_get_window_attributes_reply_t> state(xcb_get_window_attributes_reply(m_connection, states[i], nullptr));
         if (found || !property || !state || property->format != 32 || xcb_get_property_value_length(property.get()) < 4)
             continue;
         std::uint32_t owner = *static_cast<std::uint32_t*>(xcb_get_property_value(property.get()));

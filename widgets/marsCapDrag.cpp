@@ -1,5 +1,6 @@
 #include "widgets/marsCapDrag.h"
 
+#include "platform/DesktopMove.h"
 #include "platform/Form.h"
 #include "widgets/marsCap.h"
 
@@ -54,8 +55,11 @@ void TMarsCaption::beginDrag(TCaptionDragKind kind, Qt::Edges edges, bool byMenu
 
 void TMarsCaption::beginSize(Qt::Edges edges, bool byMenu, TPoint screen)
 {
-    QWidget* w = m_form->Widget();
-    if (!(w->windowHandle() && w->windowHandle()->startSystemResize(edges)))
+    // Pressed on an edge, the size starts from the press, wherever the
+    // pointer has gone by the time the press is handled.
+    QWindow* window = m_form->Widget()->windowHandle();
+    const bool desktop = byMenu ? window && window->startSystemResize(edges) : StartDesktopSize(window, edges, screen);
+    if (!desktop)
         beginDrag(TCaptionDragKind::Size, edges, byMenu, screen);
 }
 
@@ -80,12 +84,10 @@ bool TMarsCaption::followDrag(QMouseEvent* me)
         if (m_drag.Kind == TCaptionDragKind::Pending) {
             if (!m_drag.FarEnough(screen))
                 return true;
-            // The desktop moves on from where the pointer is now: the
-            // window first catches up with the way already gone.
+            // The desktop moves the window by the pointer's whole way from
+            // the press, the way already gone with its first step.
             m_drag.Kind = TCaptionDragKind::Move;
-            const TRect r = m_drag.Follow(screen, {});
-            w->move(r.Left, r.Top);
-            if (w->windowHandle() && w->windowHandle()->startSystemMove()) {
+            if (StartDesktopMove(w->windowHandle(), m_drag.Anchor)) {
                 endDrag();
                 return true;
             }

@@ -12,7 +12,8 @@
 
 namespace {
 
-bool near(int a, int b) { return std::abs(a - b) <= 12; }  // a window manager lags a few pixels behind
+constexpr int kSlack = 12;  // a window manager lags a few pixels behind
+bool near(int a, int b, int slack) { return std::abs(a - b) <= slack; }
 
 struct Editor;
 struct Gesture {
@@ -38,7 +39,7 @@ struct Editor {
         return { g.X + x, g.Y + y };
     }
     void click(Point p, int count = 1, int button = 1) { XClick(desktop, p.x, p.y, count, button); }
-    void drag(Point p, int dx, int dy) { XDrag(desktop, p.x, p.y, p.x + dx, p.y + dy); }
+    void drag(Point p, int dx, int dy, int step = 0, QPoint jump = {}) { XDrag(desktop, p.x, p.y, p.x + dx, p.y + dy, step, jump); }
     TWindowGeometry waitFor(std::function<bool(const TWindowGeometry&)> done) { return desktop.WaitForGeometry(window, done); }
     static bool maximised(const TWindowGeometry& g) { return g.Width == XDesktop::kScreenWidth && g.Height == XDesktop::kScreenHeight; }
     // The editor starts maximised; a double click gives it its own size.
@@ -60,11 +61,14 @@ struct Editor {
         XMoveBy(desktop, dx, dy);
         click({ start.x + dx, start.y + dy });
     }
-    // The window's place (or, `size`, its size) changed by that much; a move keeps the width.
-    void expectChangedBy(const TWindowGeometry& from, int dx, int dy, bool size = false)
+    // The window's place (or, `size`, its size) changed by that much, give
+    // or take `slack`; a move keeps the width.
+    void expectChangedBy(const TWindowGeometry& from, int dx, int dy, bool size = false, int slack = kSlack)
     {
         auto of = [size](const TWindowGeometry& g) { return size ? Point { g.Width, g.Height } : Point { g.X, g.Y }; };
-        auto changed = [&](const TWindowGeometry& g) { return near(of(g).x, of(from).x + dx) && near(of(g).y, of(from).y + dy); };
+        auto changed = [&](const TWindowGeometry& g) {
+            return near(of(g).x, of(from).x + dx, slack) && near(of(g).y, of(from).y + dy, slack);
+        };
         const TWindowGeometry g = waitFor(changed);
         EXPECT_TRUE(changed(g)) << g.X << "," << g.Y << " " << g.Width << "x" << g.Height << " from " << from.X << "," << from.Y;
         EXPECT_EQ(g.Width, size ? g.Width : from.Width);
@@ -83,11 +87,34 @@ const Gesture kGestures[] = {
         e.drag(e.caption(), 100, 80);
         e.expectChangedBy(from, 100, 80);
     } },
+    // The window ends where the pointer took it, however the hand went
+    // before the move began, and the caption still takes a double click.
+    { "CaptionDragInOnePixelStepsEndsUnderThePointer", true, [](Editor& e) {
+        const TWindowGeometry from = e.restore();
+        e.drag(e.caption(), 100, 100, 1);
+        e.expectChangedBy(from, 100, 100, false, 0);
+        e.click(e.caption(), 2);
+        e.expectMaximised("the double click no longer maximises");
+    } },
+    { "CaptionDragWithAFirstJumpEndsUnderThePointer", true, [](Editor& e) {
+        const TWindowGeometry from = e.restore();
+        e.drag(e.caption(), 100, 100, 1, { 30, 26 });
+        e.expectChangedBy(from, 100, 100, false, 0);
+        e.click(e.caption(), 2);
+        e.expectMaximised("the double click no longer maximises");
+    } },
     { "EdgeDragSizesTheWindow", true, [](Editor& e) {
         const TWindowGeometry from = e.restore();
         e.drag(e.at(from.Width - 2, from.Height / 2), 100, 0);
         e.drag(e.at(from.Width / 2, from.Height - 2), 0, 50);
         e.expectChangedBy(from, 100, 50, true);
+    } },
+    // A size starts from the press on the edge, however late the program
+    // sees the press.
+    { "EdgeDragWithAFirstJumpEndsUnderThePointer", true, [](Editor& e) {
+        const TWindowGeometry from = e.restore();
+        e.drag(e.at(from.Width - 2, from.Height / 2), 100, 0, 0, { 30, 0 });
+        e.expectChangedBy(from, 100, 0, true, 0);
     } },
     { "MenuMoveFollowsTheMouseToTheClick", true, [](Editor& e) {
         const TWindowGeometry from = e.restore();

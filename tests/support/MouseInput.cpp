@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <QtEvents>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -32,14 +33,30 @@ constexpr int kSteps = 10;
 
 void settle() { QTest::qWait(250); }
 
-// A hand's move in steps: the xdotool words of the i-th of them.
-void inSteps(XDesktop& d, const std::function<std::vector<std::string>(int i)>& step)
+// A hand's move in `count` steps: the xdotool words of the i-th of them.
+void inSteps(XDesktop& d, int count, const std::function<std::vector<std::string>(int i)>& step)
 {
-    for (int i = 1; i <= kSteps; ++i) {
+    for (int i = 1; i <= count; ++i) {
         QTest::qWait(30);
         d.XDoTool(step(i));
     }
     QTest::qWait(100);
+}
+
+// The points a dragging hand goes through from `from` to `to`: ten even
+// steps, or, with `step`, at most that many pixels along each axis at a time.
+std::vector<QPoint> handWay(QPoint from, QPoint to, int step)
+{
+    std::vector<QPoint> way;
+    if (step <= 0) {
+        for (int i = 1; i <= kSteps; ++i)
+            way.emplace_back(from.x() + (to.x() - from.x()) * i / kSteps, from.y() + (to.y() - from.y()) * i / kSteps);
+        return way;
+    }
+    auto toward = [step](int a, int b) { return a + std::clamp(b - a, -step, step); };
+    for (QPoint at = from; at != to;)
+        way.push_back(at = QPoint(toward(at.x(), to.x()), toward(at.y(), to.y())));
+    return way;
 }
 
 }
@@ -265,12 +282,17 @@ void XClickIn(XDesktop& d, unsigned long window, int x, int y)
     settle();
 }
 
-void XDrag(XDesktop& d, int fromX, int fromY, int toX, int toY)
+void XDrag(XDesktop& d, int fromX, int fromY, int toX, int toY, int step, QPoint jump)
 {
-    d.XDoTool({ "mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1" });
-    inSteps(d, [&](int i) -> std::vector<std::string> {
-        const int x = fromX + (toX - fromX) * i / kSteps, y = fromY + (toY - fromY) * i / kSteps;
-        return { "mousemove", std::to_string(x), std::to_string(y) };
+    // The jump goes with the press, before the program can have seen it.
+    const QPoint first = QPoint(fromX, fromY) + jump;
+    std::vector<std::string> press = { "mousemove", std::to_string(fromX), std::to_string(fromY), "mousedown", "1" };
+    if (!jump.isNull())
+        press.insert(press.end(), { "mousemove", std::to_string(first.x()), std::to_string(first.y()) });
+    d.XDoTool(press);
+    const std::vector<QPoint> way = handWay(first, { toX, toY }, step);
+    inSteps(d, int(way.size()), [&](int i) -> std::vector<std::string> {
+        return { "mousemove", std::to_string(way[i - 1].x()), std::to_string(way[i - 1].y()) };
     });
     d.XDoTool({ "mouseup", "1" });
     settle();
@@ -278,7 +300,7 @@ void XDrag(XDesktop& d, int fromX, int fromY, int toX, int toY)
 
 void XMoveBy(XDesktop& d, int dx, int dy)
 {
-    inSteps(d, [&](int) -> std::vector<std::string> {
+    inSteps(d, kSteps, [&](int) -> std::vector<std::string> {
         return { "mousemove_relative", "--", std::to_string(dx / kSteps), std::to_string(dy / kSteps) };
     });
 }

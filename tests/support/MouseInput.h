@@ -125,11 +125,14 @@ void CloseBox(TControl* window);
 
 // The real pointer and keyboard of an X desktop (XTest events, as xdotool
 // sends them), at screen points. A drag and a bare move go in steps, as a
-// hand moves, so that whoever follows the pointer sees its way.
+// hand moves, so that whoever follows the pointer sees its way: ten of
+// them, or, given `step`, a drag's of that many pixels at most along each
+// axis. A quick hand's drag jumps by `jump` as it presses, before the
+// program can have seen the press.
 void XClick(XDesktop&, int x, int y, int count = 1, int button = 1);
 // A left click at a point of one window, in its own coordinates, wherever
 // a window manager's frame has put it.
 void XClickIn(XDesktop&, unsigned long window, int x, int y);
-void XDrag(XDesktop&, int fromX, int fromY, int toX, int toY);
+void XDrag(XDesktop&, int fromX, int fromY, int toX, int toY, int step = 0, QPoint jump = {});
 void XMoveBy(XDesktop&, int dx, int dy);
 void XKey(XDesktop&, const char* key);

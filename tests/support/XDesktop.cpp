@@ -31,39 +31,102 @@ XDesktop::XDesktop(bool windowManager)
             (std::strcmp(tool, "Xvfb") == 0 ? m_missing : m_broken) += std::string(tool) + " is not installed. ";
     if (!m_missing.empty() || !m_broken.empty())
         return;
+    // A loaded machine now and then gives a display server that names its
+    // display and then takes no client, or names none in time: it ends, and
+    // another starts, three times at most.
+    for (int starts = 0; starts < 3 && m_display.empty(); ++starts)
+        startDisplay();
+    if (m_display.empty())
+        m_broken = "Xvfb gave no display that answers";
+    else if (windowManager && !startWindowManager())
+        m_broken = "openbox did not start";
+}
+
+void XDesktop::startDisplay()
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return;
+    // Without -noreset the server starts afresh each time its last client
+    // goes (xprop, xdotool and the program's own look at the display come
+    // and go), and turns away a client that comes meanwhile.
     const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-    const std::string number =
-        run({ "Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", screen, "-nolisten", "tcp" }, true);
-    if (number.empty() || number.back() != '\n') {
-        m_broken = "Xvfb gave no display number";
-        return;
+    const pid_t server =
+        spawn({ "Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", screen, "-nolisten", "tcp", "-noreset" }, {}, fds[1]);
+    ::close(fds[1]);
+    // The display number, one line, once the server is ready.
+    const std::string number = ReadAll(fds[0], std::size_t(-1), 10000, '\n');
+    ::close(fds[0]);
+    if (server > 0 && !number.empty() && number.back() == '\n') {
+        m_display = ":" + number.substr(0, number.size() - 1);
+        for (int waited = 0; waited < 5000 && Running(server); waited += 50, pause(50))
+            if (!rootProperty("_NET_SUPPORTING_WM_CHECK").empty())
+                return;
     }
-    m_display = ":" + number.substr(0, number.size() - 1);
-    if (!windowManager)
-        return;
-    // openbox is in charge once it names itself on the root window. A
-    // loaded machine may take a while to start it, and now and then a start
-    // ends at once, saying nothing: it is started again, three times at most.
-    pid_t wm = spawn({ "openbox" }, {});
-    for (int waited = 0, starts = 1; waited < 30000; waited += 50, pause(50)) {
-        if (run({ "xprop", "-root", "_NET_SUPPORTING_WM_CHECK" }).find("window id") != std::string::npos)
-            return;
-        if (!Running(wm) && starts++ < 3)
-            wm = spawn({ "openbox" }, {});
+    m_display.clear();
+    end(server);
+}
+
+bool XDesktop::startWindowManager()
+{
+    // openbox is in charge once it names itself on the root window and
+    // takes requests; a start that does neither ends, and another is made,
+    // three at most.
+    for (int starts = 0; starts < 3; ++starts) {
+        const pid_t wm = spawn({ "openbox" }, {});
+        if (windowManagerNamed(wm) && windowManagerTakes("5") && windowManagerTakes("4"))
+            return true;
+        end(wm);
     }
-    m_broken = "openbox did not start";
+    return false;
+}
+
+bool XDesktop::windowManagerNamed(pid_t wm)
+{
+    // A loaded machine may take a while to start openbox, and now and then
+    // a start ends at once, saying nothing.
+    for (int waited = 0; waited < 30000 && Running(wm); waited += 50, pause(50))
+        if (rootProperty("_NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos)
+            return true;
+    return false;
+}
+
+bool XDesktop::windowManagerTakes(const std::string& desktops)
+{
+    // Named, openbox may still be starting, and what reaches it meanwhile
+    // can stay unread until something more comes: a program's first window
+    // would never show. Once it has changed the number of desktops as asked
+    // (asked again and again, as each request may be one left unread), it
+    // reads what comes.
+    for (int waited = 0; waited < 10000; waited += 250) {
+        XDoTool({ "set_num_desktops", desktops });
+        for (int i = 0; i < 5; ++i, pause(50))
+            if (rootProperty("_NET_NUMBER_OF_DESKTOPS").ends_with("= " + desktops + "\n"))
+                return true;
+    }
+    return false;
+}
+
+std::string XDesktop::rootProperty(const char* name) { return run({ "xprop", "-root", name }); }
+
+void XDesktop::end(pid_t pid)
+{
+    // Only a program of ours not yet reaped: its number may be another's now.
+    if (std::find(m_started.begin(), m_started.end(), pid) == m_started.end())
+        return;
+    ::kill(pid, SIGTERM);
+    if (!WaitUntilGone(pid, 3000)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        std::erase(m_started, pid);
+    }
 }
 
 XDesktop::~XDesktop()
 {
     // The programs first, the display last.
-    for (pid_t pid : std::vector<pid_t>(m_started.rbegin(), m_started.rend())) {
-        ::kill(pid, SIGTERM);
-        if (!WaitUntilGone(pid, 3000)) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
+    for (pid_t pid : std::vector<pid_t>(m_started.rbegin(), m_started.rend()))
+        end(pid);
 }
 
 std::string XDesktop::ProgramFolder()
@@ -98,17 +161,16 @@ pid_t XDesktop::spawn(const std::vector<std::string>& argv, const std::vector<st
     return pid;
 }
 
-std::string XDesktop::run(const std::vector<std::string>& argv, bool displayNumber)
+std::string XDesktop::run(const std::vector<std::string>& argv)
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return {};
-    pid_t pid = displayNumber ? spawn(argv, {}, fds[1]) : spawn(argv, {}, -1, fds[1]);
+    pid_t pid = spawn(argv, {}, -1, fds[1]);
     ::close(fds[1]);
-    // The display number is one line, and its server stays.
-    std::string out = displayNumber ? ReadAll(fds[0], std::size_t(-1), 10000, '\n') : ReadAll(fds[0], std::size_t(-1), 60000);
+    std::string out = ReadAll(fds[0], std::size_t(-1), 60000);
     ::close(fds[0]);
-    if (pid > 0 && !displayNumber)
+    if (pid > 0)
         ::waitpid(pid, nullptr, 0);
     return out;
 }

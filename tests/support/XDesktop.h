@@ -68,10 +68,21 @@ public:
 private:
     pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int displayFd = -1, int outFd = -1,
         const std::string& errors = {});
-    // What the program printed once it ended, or the display number that
-    // a display server gives at its start.
-    std::string run(const std::vector<std::string>& argv, bool displayNumber = false);
+    // What the program printed once it ended.
+    std::string run(const std::vector<std::string>& argv);
     static void pause(int ms);
+    // The display server, on a display that answers (m_display, else
+    // empty); the window manager, in charge: named on the root window and
+    // taking requests (to have `desktops` desktops).
+    void startDisplay();
+    bool startWindowManager();
+    bool windowManagerNamed(pid_t);
+    bool windowManagerTakes(const std::string& desktops);
+    // What xprop says of the root window's property; empty when the display
+    // does not answer.
+    std::string rootProperty(const char* name);
+    // SIGTERM, SIGKILL three seconds on; reaped.
+    void end(pid_t);
 
     std::string m_missing, m_broken;
     std::string m_display;
