@@ -1,6 +1,6 @@
 #include "platform/ProcessWindow.h"
 
-#include "platform/XcbReply.h"
+#include "platform/XDisplay.h"
 
 #include <QGuiApplication>
 
