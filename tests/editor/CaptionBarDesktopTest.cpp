@@ -3,6 +3,7 @@
 // the window's geometry or its end as the outcome.
 
 #include "tests/editor/ProgramOnDesktop.h"
+#include "tests/support/DesktopCases.h"
 #include "tests/support/MouseInput.h"
 
 #include <gtest/gtest.h>
@@ -148,43 +149,20 @@ const Gesture kGestures[] = {
     } },
 };
 
-struct Case {
-    bool openbox;
-    const Gesture* gesture;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.gesture->name << (c.openbox ? " under openbox" : " without a window manager"); }
-
-std::vector<Case> cases()
-{
-    std::vector<Case> all;
-    for (const Gesture& g : kGestures)
-        for (bool openbox : { true, false })
-            if (g.underOpenbox || !openbox)
-                all.push_back({ openbox, &g });
-    return all;
-}
-
-class CaptionBarOnDesktop : public ::testing::TestWithParam<Case> {};
+class CaptionBarOnDesktop : public TOnBothDesktops<Gesture> {};
 
 TEST_P(CaptionBarOnDesktop, GestureHasItsEffect)
 {
-    XDesktop desktop(GetParam().openbox);
-    if (!desktop.Missing().empty())
-        GTEST_SKIP() << desktop.Missing();
-    ASSERT_EQ(desktop.Broken(), "");
+    XDesktop& desktop = Desktop();
     TempDir settings("caption-desktop");
     Editor editor { desktop };
     editor.pid = StartWithOwnSettings(desktop, settings, "corvana");
     editor.window = desktop.WaitForWindow("Corvana");
     ASSERT_NE(editor.window, 0u) << "no editor window; " << (desktop.Running(editor.pid) ? "it runs" : "it ended") << "; it said: " << ProgramErrors(settings);
     ASSERT_TRUE(Editor::maximised(editor.waitFor(Editor::maximised))) << "the editor did not start maximised";
-    GetParam().gesture->run(editor);
+    Case().run(editor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gestures, CaptionBarOnDesktop, ::testing::ValuesIn(cases()),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        return std::string(info.param.gesture->name) + (info.param.openbox ? "_Openbox" : "_NoWindowManager");
-    });
+INSTANTIATE_TEST_SUITE_P(Gestures, CaptionBarOnDesktop, ::testing::ValuesIn(OnBothDesktops(kGestures)), DesktopCaseName<Gesture>);
 
 }

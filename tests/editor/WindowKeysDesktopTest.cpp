@@ -6,6 +6,7 @@
 // wizard was used before.
 
 #include "tests/editor/ProgramOnDesktop.h"
+#include "tests/support/DesktopCases.h"
 #include "tests/support/MouseInput.h"
 
 #include <gtest/gtest.h>
@@ -137,32 +138,13 @@ const KeyCase kCases[] = {
     } },
 };
 
-struct Case {
-    bool openbox;
-    const KeyCase* keys;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.keys->name << (c.openbox ? " under openbox" : " without a window manager"); }
-
-std::vector<Case> cases()
-{
-    std::vector<Case> all;
-    for (const KeyCase& k : kCases)
-        for (bool openbox : { true, false })
-            all.push_back({ openbox, &k });
-    return all;
-}
-
-class WindowKeysOnDesktop : public ::testing::TestWithParam<Case> {};
+class WindowKeysOnDesktop : public TOnBothDesktops<KeyCase> {};
 
 TEST_P(WindowKeysOnDesktop, KeysHaveTheirEffect)
 {
-    XDesktop desktop(GetParam().openbox);
-    if (!desktop.Missing().empty())
-        GTEST_SKIP() << desktop.Missing();
-    ASSERT_EQ(desktop.Broken(), "");
+    XDesktop& desktop = Desktop();
     TempDir settings("window-keys");
-    const KeyCase& c = *GetParam().keys;
+    const KeyCase& c = Case();
     Program program { desktop, c.title };
     program.pid = StartWithOwnSettings(desktop, settings, c.program);
     program.window = desktop.WaitForWindow(c.title);
@@ -174,9 +156,6 @@ TEST_P(WindowKeysOnDesktop, KeysHaveTheirEffect)
     c.run(program);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, WindowKeysOnDesktop, ::testing::ValuesIn(cases()),
-    [](const ::testing::TestParamInfo<Case>& info) {
-        return std::string(info.param.keys->name) + (info.param.openbox ? "_Openbox" : "_NoWindowManager");
-    });
+INSTANTIATE_TEST_SUITE_P(Keys, WindowKeysOnDesktop, ::testing::ValuesIn(OnBothDesktops(kCases)), DesktopCaseName<KeyCase>);
 
 }
