@@ -2,7 +2,7 @@
 
 #include "tests/editor/MainWindowFixture.h"
 
-#include "generators/PageSkeleton.h"
+#include "page/PageSkeleton.h"
 #include "platform/FileIO.h"
 
 TEST_F(MainWindowTest, DefaultTemplateWritesTheSkeletonWithTheTypedTitle)

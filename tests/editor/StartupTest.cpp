@@ -3,7 +3,7 @@
 
 #include "tests/editor/MainWindowFixture.h"
 
-#include "generators/PageSkeleton.h"
+#include "page/PageSkeleton.h"
 #include "platform/StrUtils.h"
 
 static const std::string kUpperSkeleton =
