@@ -104,3 +104,15 @@ TEST_F(MainWindowTest, ChoicesAreTakenByPositionNotCaption)
     NewPage(1, "T");
     EXPECT_EQ(Form1->RichEdit1->Text(), PageSkeleton(true, "T"));
 }
+
+TEST_F(MainWindowTest, EveryChoiceStartsAnUntitledPageWithNothingToSave)
+{
+    for (int position : { 0, 1, 2 }) {
+        Start();
+        OpenPage("open.htm", "open");
+        PressKey(Qt::Key_X);
+        Answers = { mrYes };
+        NewPage(position);
+        EXPECT_EQ(Document(), (DocumentState { "Untitled", false, false })) << position;
+    }
+}
