@@ -9,33 +9,22 @@
 
 #include "Ftp/FtpReply.h"
 #include "Ftp/FtpTypes.h"
+#include "Ftp/ProgressDeadline.h"
 #include "net/WSocket.h"
 #include "platform/Component.h"
 #include "platform/Messages.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-// How far the running transfer has come.
-struct TFtpTransferProgress {
-    // Bytes that have reached the other side: received, or acknowledged
-    // by the server's system (not merely queued for it).
-    std::int64_t Taken = 0;
-    // An upload: the receive window the server offers, which opens
-    // again as the server's program reads.
-    std::uint32_t Window = 0;
-    // An upload: the server's system holds the whole file and its end.
-    bool Whole = false;
-    // When the data connection began (tick count).
-    std::uint64_t Start = 0;
-    // The data connection has ended: nothing more comes of it.
-    bool Ended = false;
+// The local file of a transfer, closed when it goes.
+struct TCloseLocalFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
+using TLocalFile = std::unique_ptr<std::FILE, TCloseLocalFile>;
 
 class TCustomFtpCli : public TComponent {
 public:
@@ -186,14 +175,19 @@ protected:
     void CheckArguments(TFtpStepSet steps) const;
 
     // ---- data channel (FtpcliData.cpp)
+    enum TDataMode { dmNone, dmRetrieve, dmStore };
     void DataSessionAvailable(std::uint16_t error);
     void DataDataAvailable();
     void DataSessionClosed(std::uint16_t error);
     void DataSent();
     void StartRetrieval(TFtpRequest rq, TFtpStep step, const char* name);
     void StartStore(TFtpRequest rq, TFtpStep step, bool append);
-    // The checks and the fresh state that every transfer begins with.
-    void BeginTransfer(const std::string& notConnected, TFtpStep step, bool store);
+    // The checks every transfer begins with; the transfer itself is fresh
+    // already and takes its mode and restart position here.
+    void BeginTransfer(const std::string& notConnected, TFtpStep step, TDataMode mode);
+    // The local file cannot be had: the request ends with 550, and no
+    // command goes; an upload also shows why.
+    void EndWithoutLocalFile(bool store);
     // Sends the transfer's command; `firstReply` takes its first answer.
     void SendTransferCommand(TStepProc firstReply, const std::string& command);
     void RetrFirstReply();
@@ -212,8 +206,11 @@ protected:
     void FailTransfer(int error, const std::string& message);
     // Ends the data connection of a transfer cut short on this side.
     void CutTransfer(int error, const std::string& message);
+    // Closes the data socket and lets go of its events.
     void CloseDataSocket(bool abortive);
-    void CloseLocalFile();
+    // Ends the data connection; `reset`: an accepted one is reset instead,
+    // so that the server does not take the part it has for the whole file.
+    void EndDataConnection(bool reset);
     void ShowStatistics();
 
     // ---- state
@@ -263,94 +260,55 @@ protected:
     bool m_engineArmed = false;
 
     // ---- transfer
-    enum TDataMode { dmNone, dmRetrieve, dmStore };
     // Where an upload's sending stands: it waits until both the command has
     // gone and the server's connection has come (in either order), sends,
     // and has sent the whole file once the local file is at its end.
     enum TTransferPhase { tpWaiting, tpSending, tpAllSent };
-    // The transfer under way, from its PORT to its end. It ends once the
-    // final reply and the close of the data connection have both come, in
-    // whichever order the server sends them.
+    // Everything of one transfer, from its PORT to the end of its request.
+    // Every request ends with a fresh one (EndRequest), and a request makes
+    // one transfer at most, so each begins with nothing left of the one
+    // before. It ends once the final reply and the close of the data
+    // connection have both come, in whichever order the server sends them.
     struct TTransfer {
+        // Counts transfers, so that a send loop stops when its own has ended.
+        std::uint64_t serial = 0;
         TDataMode mode = dmNone;
         TTransferPhase phase = tpWaiting;
         bool commandSent = false;
-        bool dataAccepted = false;
         bool finalReply = false;
         bool dataClosed = false;
+        // The server's address, noted at PORT: the data connection is taken
+        // from it only.
+        std::uint32_t serverAddress = 0;
+        // The accepted data connection, until it ends.
+        SOCKET dataHandle = INVALID_SOCKET;
+        bool DataAccepted() const { return dataHandle != INVALID_SOCKET; }
+        TLocalFile localFile;
+        // Where the transfer starts in the local file (m_restartPos).
+        std::int64_t restartPos = 0;
         // An upload sends the local file as it was when it began: this many
         // bytes from the restart position. A file that ends sooner fails the
         // upload; what is added meanwhile is not sent. -1: no regular file,
         // sent to its end.
         std::int64_t toSend = -1;
+        // Bytes received or sent, the restart position not counted.
+        std::int64_t byteCount = 0;
+        // When the data connection came (tick count).
+        std::uint64_t startTime = 0;
+        // Non-zero once the transfer has been cut short on this side.
+        int error = 0;
+        // One round of an upload's blocks, going out in one Send.
+        std::vector<char> sendRound;
     };
     TTransfer m_transfer;
-    std::FILE* m_localFile = nullptr;
-    std::uint64_t m_startTime = 0;
-    std::uint64_t m_stopTime = 0;
-    std::int64_t m_byteCount = 0;
+    // Where the next transfer starts in its local file. REST sets it, as a
+    // request (or a step) of its own before the transfer; the transfer takes
+    // it as it begins (BeginTransfer), and it is 0 again for the next one.
     std::int64_t m_restartPos = 0;
-    std::string m_retrCmd;
-    bool m_append = false;
-    // The server's address: the data connection is taken from it only.
-    std::uint32_t m_serverAddress = 0;
-    // The accepted data connection.
-    SOCKET m_dataHandle = INVALID_SOCKET;
-    // Non-zero once a transfer has been cut short on this side.
-    int m_transferError = 0;
-    // Counts transfers, so that a send loop stops when its transfer ended.
-    std::uint64_t m_transferSerial = 0;
-    std::vector<char> m_sendRound;
 
     // Requests started directly by the caller and still inside their call:
     // an exception then goes back to that caller.
     int m_directDepth = 0;
-};
-
-// When a synchronous wait gives up: Timeout after the last sign of progress,
-// which is data the other side takes (for an upload, bytes its system
-// acknowledges), the window an upload's server offers growing as its
-// program reads, or the end of the data connection.
-// - Once the server's system holds the whole upload, its program's reading
-//   shows only as that window growing (the client asks every second). When
-//   the growth stops, what may still sit unread is allowed for: at the rate
-//   the server has been reading, half as much again, or without a rate, a
-//   window's worth each Timeout. A window that has grown by all of it
-//   leaves nothing to allow for.
-// - Once the data connection has ended, only the final reply is awaited:
-//   Timeout from then, and no allowance carries over.
-class TProgressDeadline {
-public:
-    TProgressDeadline(int timeoutSeconds, std::uint64_t now);
-    void Look(std::uint64_t now, const TFtpTransferProgress&);
-    std::uint64_t At() const { return m_lastMove + m_timeout + m_allowance; }
-
-private:
-    // Bytes per millisecond the server read while its buffers were full; 0: unknown.
-    double FullRate() const;
-
-    std::uint64_t m_timeout;
-    std::uint64_t m_lastMove;
-    std::uint64_t m_allowance = 0;
-    TFtpTransferProgress m_last;
-    // Looks at a server with full buffers (time, bytes taken), over the
-    // last kRateSpan milliseconds.
-    static constexpr std::uint64_t kRateSpan = 20000;
-    // Looks spanning twice this are measured in halves.
-    static constexpr std::uint64_t kHalfSpan = 2000;
-    std::deque<std::pair<std::uint64_t, std::int64_t>> m_full;
-    // The least window a server that holds the whole file is held to
-    // taking each Timeout.
-    static constexpr double kLeastWindow = 65536;
-    // Since the server's system held the whole file: when, the window it
-    // offered then, the largest since, and what may have been unread then.
-    bool m_whole = false;
-    std::uint64_t m_wholeAt = 0;
-    std::uint32_t m_wholeWindow = 0;
-    std::uint32_t m_topWindow = 0;
-    double m_unread = 0;
-    // The data connection has ended: the deadline stays where that put it.
-    bool m_ended = false;
 };
 
 class TFtpClient : public TCustomFtpCli {

@@ -41,7 +41,6 @@ TCustomFtpCli::~TCustomFtpCli()
         s->OnSessionClosed = nullptr;
         s->OnDnsLookupDone = nullptr;
     }
-    CloseLocalFile();
 }
 
 void TCustomFtpCli::SetPort(const std::string& text)
@@ -317,10 +316,11 @@ void TCustomFtpCli::EndRequest(int error)
     // when the file's end is still on its way, so that the server does not
     // take the part it has for the whole file.
     CloseDataSocket(m_transfer.mode == dmStore);
-    CloseLocalFile();
-    m_transfer.mode = dmNone;
-    m_transfer.commandSent = false;
-    m_transfer.phase = tpWaiting;
+    // Whatever transfer the request made is over: the next begins afresh,
+    // counted on from this one.
+    std::uint64_t serial = m_transfer.serial;
+    m_transfer = {};
+    m_transfer.serial = serial + 1;
     if (m_highLevel && m_savedStatus != -1) {
         m_lastResponse = m_savedResponse;
         m_statusCode = m_savedStatus;
@@ -373,9 +373,9 @@ void TCustomFtpCli::ControlSessionClosed(std::uint16_t error)
     // Only the close that follows QUIT is expected; any other leaves the
     // request without its answer.
     int result = m_lastStepError;
-    if (result == 0 && !aborting && m_transferError != 0 && m_transfer.mode != dmNone) {
+    if (result == 0 && !aborting && m_transfer.error != 0 && m_transfer.mode != dmNone) {
         // The transfer had failed already: that failure is the one told.
-        result = m_transferError;
+        result = m_transfer.error;
         m_lastStepError = result;
         ShowFailure(m_errorMessage);
     } else if (result == 0 && !aborting && m_lastStep != stQuit) {
@@ -407,7 +407,7 @@ void TCustomFtpCli::AbortRequest()
             return;
     }
     CloseDataSocket(m_transfer.mode == dmStore);
-    CloseLocalFile();
+    m_transfer.localFile.reset();
     m_connected = false;
     if (m_requestRunning) {
         // Nothing was pending that would end it: it ends here.

@@ -33,6 +33,16 @@ void AskPeerEverySecond(SOCKET h)
     winsock::setsockopt(h, IPPROTO_TCP, TCP_KEEPINTVL, &second, sizeof second);
 }
 
+// The local file opened in `mode` and placed at `position`; empty when
+// either fails.
+TLocalFile openAt(const std::string& path, const char* mode, std::int64_t position)
+{
+    TLocalFile file(std::fopen(path.c_str(), mode));
+    if (file && position > 0 && fseeko(file.get(), off_t(position), SEEK_SET) != 0)
+        file.reset();
+    return file;
+}
+
 }
 
 bool TCustomFtpCli::CheckProgress()
@@ -40,7 +50,7 @@ bool TCustomFtpCli::CheckProgress()
     bool abort = false;
     if (OnProgress) {
         auto alive = AliveGuard();
-        OnProgress(this, m_byteCount + m_restartPos, abort);
+        OnProgress(this, m_transfer.byteCount + m_transfer.restartPos, abort);
         if (!alive)
             return false;
     }
@@ -54,10 +64,10 @@ bool TCustomFtpCli::CheckProgress()
 TFtpTransferProgress TCustomFtpCli::TransferProgress()
 {
     TFtpTransferProgress p;
-    p.Taken = m_byteCount;
-    p.Start = m_startTime;
+    p.Taken = m_transfer.byteCount;
+    p.Start = m_transfer.startTime;
     p.Ended = m_transfer.mode != dmNone && m_transfer.dataClosed;
-    if (m_transfer.mode != dmStore || !m_transfer.dataAccepted)
+    if (m_transfer.mode != dmStore || !m_transfer.DataAccepted())
         return p;
     p.Taken = m_data->TakenCount();
     if (winsock::TcpPeerState peer; m_data->PeerState(peer)) {
@@ -75,11 +85,6 @@ void TCustomFtpCli::DataPort()
     RunLowLevel(ftpRqPort, [this] {
         ConnectedCheck();
         CloseDataSocket(false);
-        m_transfer.mode = dmNone;
-        m_transfer.dataAccepted = false;
-        m_dataHandle = INVALID_SOCKET;
-        m_transfer.commandSent = false;
-        m_transfer.phase = tpWaiting;
         m_data->SetProto("tcp");
         m_data->SetAddr("0.0.0.0");
         m_data->SetPort("0");
@@ -95,7 +100,7 @@ void TCustomFtpCli::DataPort()
         sockaddr_in peer {};
         length = sizeof peer;
         m_control->GetPeerSockAddr(peer, length);
-        m_serverAddress = peer.sin_addr.s_addr;
+        m_transfer.serverAddress = peer.sin_addr.s_addr;
         bool loopback = Trim(m_control->Addr()) == "127.0.0.1";
         ExecCommand(ftpRqPort, stDataPort, FtpPortLine(loopback, local.sin_addr.s_addr, port), { 200 });
     });
@@ -108,7 +113,7 @@ void TCustomFtpCli::DataSessionAvailable(std::uint16_t)
         return;
     sockaddr_in peer {};
     int length = sizeof peer;
-    if (winsock::getpeername(h, &peer, &length) == SOCKET_ERROR || peer.sin_addr.s_addr != m_serverAddress) {
+    if (winsock::getpeername(h, &peer, &length) == SOCKET_ERROR || peer.sin_addr.s_addr != m_transfer.serverAddress) {
         // Only the server may deliver the data; anyone else is turned away
         // and the port stays open for the server.
         winsock::closesocket(h);
@@ -120,10 +125,9 @@ void TCustomFtpCli::DataSessionAvailable(std::uint16_t)
     m_data->OnSessionClosed = [this](TObject*, std::uint16_t e) { Guarded([&] { DataSessionClosed(e); }); };
     m_data->OnDataAvailable = [this](TObject*, std::uint16_t) { Guarded([&] { DataDataAvailable(); }); };
     m_data->OnDataSent = [this](TObject*, std::uint16_t) { Guarded([&] { DataSent(); }); };
-    m_dataHandle = h;
-    m_transfer.dataAccepted = true;
+    m_transfer.dataHandle = h;
     m_data->Dup(h);
-    m_startTime = GetTickCount64();
+    m_transfer.startTime = GetTickCount64();
     if (m_transfer.mode == dmStore)
         AskPeerEverySecond(h);
     if (m_transfer.mode == dmStore && m_transfer.commandSent && m_transfer.phase == tpWaiting) {
@@ -151,18 +155,17 @@ void TCustomFtpCli::DataSent()
 
 void TCustomFtpCli::DataSessionClosed(std::uint16_t error)
 {
-    m_transfer.dataAccepted = false;
-    m_dataHandle = INVALID_SOCKET;
+    m_transfer.dataHandle = INVALID_SOCKET;
     if (m_transfer.mode == dmRetrieve) {
-        if (m_localFile && std::fclose(m_localFile) != 0)
+        // Closing is the last write: its failure is the transfer's.
+        if (m_transfer.localFile && std::fclose(m_transfer.localFile.release()) != 0)
             FailTransfer(kLocalFileError, "451 Error writing local file");
-        m_localFile = nullptr;
         if (error != 0)
             FailTransfer(kAborted, "426 Data connection reset.");
         m_transfer.dataClosed = true;
         TransferCompletionCheck();
     } else if (m_transfer.mode == dmStore) {
-        CloseLocalFile();
+        m_transfer.localFile.reset();
         // The server or the network ended the upload before the file did.
         if (m_transfer.phase != tpAllSent)
             FailTransfer(kAborted, "426 Data connection closed.");
@@ -179,7 +182,7 @@ void TCustomFtpCli::ListData() { StartRetrieval(ftpRqDir, stListData, "LIST"); }
 
 void TCustomFtpCli::NlstData() { StartRetrieval(ftpRqLs, stNlstData, "NLST"); }
 
-void TCustomFtpCli::BeginTransfer(const std::string& notConnected, TFtpStep step, bool store)
+void TCustomFtpCli::BeginTransfer(const std::string& notConnected, TFtpStep step, TDataMode mode)
 {
     if (!m_connected)
         throw FtpException(notConnected);
@@ -187,16 +190,28 @@ void TCustomFtpCli::BeginTransfer(const std::string& notConnected, TFtpStep step
         throw FtpException("LocalFileName empty");
     if (HasCommandBreak(HostFileName))
         throw FtpException("Invalid character in HostFileName");
-    m_transfer.finalReply = false;
-    m_transfer.dataClosed = false;
     m_requestDone = false;
     m_lastStepError = 0;
     m_lastStep = step;
-    m_byteCount = 0;
-    m_transferError = 0;
-    ++m_transferSerial;
-    m_transfer.mode = store ? dmStore : dmRetrieve;
-    CloseLocalFile();
+    m_transfer.mode = mode;
+    // A REST counts for the one transfer that follows it.
+    m_transfer.restartPos = std::exchange(m_restartPos, 0);
+}
+
+void TCustomFtpCli::EndWithoutLocalFile(bool store)
+{
+    std::string text = "Unable to open local file " + LocalFileName;
+    if (store) {
+        m_errorMessage = text;
+        Display("! " + text);
+    } else if (m_errorMessage.empty()) {
+        m_errorMessage = text;
+    }
+    CloseDataSocket(false);
+    m_lastResponse = text;
+    m_statusCode = 550;
+    m_lastStepError = 550;
+    EndRequest(550);
 }
 
 void TCustomFtpCli::SendTransferCommand(TStepProc firstReply, const std::string& command)
@@ -212,28 +227,17 @@ void TCustomFtpCli::SendTransferCommand(TStepProc firstReply, const std::string&
 void TCustomFtpCli::StartRetrieval(TFtpRequest rq, TFtpStep step, const char* name)
 {
     RunLowLevel(rq, [&] {
-        BeginTransfer(std::string(name) + ": not connected", step, false);
-        m_retrCmd = name;
-        if (m_restartPos > 0) {
-            m_localFile = std::fopen(LocalFileName.c_str(), "r+b");
-            if (m_localFile && fseeko(m_localFile, off_t(m_restartPos), SEEK_SET) != 0)
-                CloseLocalFile();
-        } else {
-            m_localFile = std::fopen(LocalFileName.c_str(), "wb");
-        }
-        if (!m_localFile) {
-            m_lastResponse = "Unable to open local file " + LocalFileName;
-            m_statusCode = 550;
-            if (m_errorMessage.empty())
-                m_errorMessage = m_lastResponse;
-            CloseDataSocket(false);
-            m_lastStepError = 550;
-            EndRequest(550);
+        BeginTransfer(std::string(name) + ": not connected", step, dmRetrieve);
+        // Resumed, the file keeps what it has; otherwise it starts empty.
+        std::int64_t at = m_transfer.restartPos;
+        m_transfer.localFile = openAt(LocalFileName, at > 0 ? "r+b" : "wb", at);
+        if (!m_transfer.localFile) {
+            EndWithoutLocalFile(false);
             return;
         }
-        SendTransferCommand(&TCustomFtpCli::RetrFirstReply, HostFileName.empty() ? m_retrCmd : m_retrCmd + " " + HostFileName);
-        if (m_transfer.dataAccepted)
-            m_startTime = GetTickCount64();
+        SendTransferCommand(&TCustomFtpCli::RetrFirstReply, HostFileName.empty() ? name : std::string(name) + " " + HostFileName);
+        if (m_transfer.DataAccepted())
+            m_transfer.startTime = GetTickCount64();
     });
 }
 
@@ -246,7 +250,6 @@ void TCustomFtpCli::RetrFirstReply()
         return;
     }
     m_next = nullptr;
-    m_restartPos = 0;
     EndTransferOnReply(valid, false);
 }
 
@@ -259,8 +262,8 @@ void TCustomFtpCli::RetrieveBlock()
     char block[kRetrBlock];
     int n = m_data->Receive(block, kRetrBlock);
     if (n > 0) {
-        m_byteCount += n;
-        if (!m_localFile || std::fwrite(block, 1, std::size_t(n), m_localFile) != std::size_t(n)) {
+        m_transfer.byteCount += n;
+        if (!m_transfer.localFile || std::fwrite(block, 1, std::size_t(n), m_transfer.localFile.get()) != std::size_t(n)) {
             Display("! Error writing local file");
             FailTransfer(kLocalFileError, "451 Error writing local file");
             m_data->ShutDown(2);
@@ -296,26 +299,15 @@ void TCustomFtpCli::AppeData() { StartStore(ftpRqAppend, stAppeData, true); }
 void TCustomFtpCli::StartStore(TFtpRequest rq, TFtpStep step, bool append)
 {
     RunLowLevel(rq, [&] {
-        BeginTransfer("STOR/APPE: not connected", step, true);
-        m_append = append;
-        m_transfer.phase = tpWaiting;
-        m_localFile = std::fopen(LocalFileName.c_str(), "rb");
-        if (m_localFile && m_restartPos > 0 && fseeko(m_localFile, off_t(m_restartPos), SEEK_SET) != 0)
-            CloseLocalFile();
-        struct stat file {};
-        m_transfer.toSend = -1;
-        if (m_localFile && ::fstat(fileno(m_localFile), &file) == 0 && S_ISREG(file.st_mode))
-            m_transfer.toSend = std::max<std::int64_t>(file.st_size - m_restartPos, 0);
-        if (!m_localFile) {
-            m_errorMessage = "Unable to open local file " + LocalFileName;
-            Display("! " + m_errorMessage);
-            CloseDataSocket(false);
-            m_lastResponse = m_errorMessage;
-            m_statusCode = 550;
-            m_lastStepError = 550;
-            EndRequest(550);
+        BeginTransfer("STOR/APPE: not connected", step, dmStore);
+        m_transfer.localFile = openAt(LocalFileName, "rb", m_transfer.restartPos);
+        if (!m_transfer.localFile) {
+            EndWithoutLocalFile(true);
             return;
         }
+        struct stat file {};
+        if (::fstat(fileno(m_transfer.localFile.get()), &file) == 0 && S_ISREG(file.st_mode))
+            m_transfer.toSend = std::max<std::int64_t>(file.st_size - m_transfer.restartPos, 0);
         SendTransferCommand(&TCustomFtpCli::StorFirstReply, (append ? "APPE " : "STOR ") + HostFileName);
     });
 }
@@ -327,15 +319,14 @@ void TCustomFtpCli::StorFirstReply()
     if (valid && (m_statusCode == 125 || m_statusCode == 150)) {
         m_next = &TCustomFtpCli::StorFinalReply;
         // A connection the server made before the command starts now.
-        if (m_transfer.dataAccepted && m_transfer.phase == tpWaiting) {
+        if (m_transfer.DataAccepted() && m_transfer.phase == tpWaiting) {
             m_transfer.phase = tpSending;
-            m_startTime = GetTickCount64();
+            m_transfer.startTime = GetTickCount64();
             SendNextBlock();
         }
         return;
     }
     m_next = nullptr;
-    m_restartPos = 0;
     EndTransferOnReply(valid, m_transfer.phase != tpWaiting);
 }
 
@@ -353,8 +344,9 @@ void TCustomFtpCli::TransferFinalReply(const char* failure, bool abortiveClose)
             // The server has the whole file: what is left of the
             // connection goes, and its close ends the transfer.
             auto alive = AliveGuard();
+            std::uint64_t serial = m_transfer.serial;
             m_data->Close();
-            if (!alive || m_transfer.dataClosed)
+            if (!alive || serial != m_transfer.serial || m_transfer.dataClosed)
                 return;
             m_transfer.dataClosed = true;
         }
@@ -370,7 +362,7 @@ void TCustomFtpCli::EndTransferOnReply(bool validReply, bool abortiveClose)
     if (m_errorMessage.empty())
         m_errorMessage = m_lastResponse;
     CloseDataSocket(abortiveClose);
-    CloseLocalFile();
+    m_transfer.localFile.reset();
     m_lastStepError = validReply ? m_statusCode : kBadReply;
     EndRequest(m_lastStepError);
 }
@@ -380,27 +372,27 @@ void TCustomFtpCli::SendNextBlock()
     if (m_transfer.phase == tpAllSent)
         return;
     auto alive = AliveGuard();
-    std::uint64_t serial = m_transferSerial;
+    std::uint64_t serial = m_transfer.serial;
     // One Send per round, so that the socket reports one drained queue for
     // it; the file is still read a block at a time, with progress for each.
-    m_sendRound.clear();
+    m_transfer.sendRound.clear();
     bool atEnd = false;
     for (int i = 0; i < kSendBlocksPerRound; ++i) {
         if (!CheckProgress())
             return;
-        if (!alive || serial != m_transferSerial || !m_localFile || m_data->State() != wsConnected)
+        if (!alive || serial != m_transfer.serial || !m_transfer.localFile || m_data->State() != wsConnected)
             return;
         std::size_t want = kSendBlock;
         if (m_transfer.toSend >= 0)
-            want = std::size_t(std::min<std::int64_t>(kSendBlock, m_transfer.toSend - m_byteCount));
+            want = std::size_t(std::min<std::int64_t>(kSendBlock, m_transfer.toSend - m_transfer.byteCount));
         if (want == 0) {
             atEnd = true;
             break;
         }
         char block[kSendBlock];
-        std::size_t n = std::fread(block, 1, want, m_localFile);
+        std::size_t n = std::fread(block, 1, want, m_transfer.localFile.get());
         if (n == 0) {
-            if (std::ferror(m_localFile)) {
+            if (std::ferror(m_transfer.localFile.get())) {
                 Display("! Error reading file");
                 CutTransfer(kLocalFileError, "451 Error reading file");
                 return;
@@ -415,12 +407,12 @@ void TCustomFtpCli::SendNextBlock()
             atEnd = true;
             break;
         }
-        m_byteCount += std::int64_t(n);
-        m_sendRound.insert(m_sendRound.end(), block, block + n);
+        m_transfer.byteCount += std::int64_t(n);
+        m_transfer.sendRound.insert(m_transfer.sendRound.end(), block, block + n);
     }
-    if (!m_sendRound.empty()) {
+    if (!m_transfer.sendRound.empty()) {
         // The end follows once this has gone out.
-        m_data->Send(m_sendRound.data(), int(m_sendRound.size()));
+        m_data->Send(m_transfer.sendRound.data(), int(m_transfer.sendRound.size()));
         return;
     }
     if (atEnd) {
@@ -439,36 +431,26 @@ void TCustomFtpCli::TransferCompletionCheck()
     if (!m_transfer.finalReply || !m_transfer.dataClosed)
         return;
     ShowStatistics();
-    m_restartPos = 0;
     // The server may have answered 226 for a transfer this side cut short.
-    if (m_transferError != 0)
+    if (m_transfer.error != 0)
         ShowFailure(m_errorMessage);
-    m_lastStepError = m_transferError;
-    EndRequest(m_transferError);
+    m_lastStepError = m_transfer.error;
+    EndRequest(m_transfer.error);
 }
 
 void TCustomFtpCli::FailTransfer(int error, const std::string& message)
 {
-    if (m_transferError != 0)
+    if (m_transfer.error != 0)
         return;
-    m_transferError = error;
+    m_transfer.error = error;
     m_errorMessage = message;
 }
 
 void TCustomFtpCli::CutTransfer(int error, const std::string& message)
 {
     FailTransfer(error, message);
-    if (m_data->State() == wsClosed)
-        return;
-    // An upload is reset, not ended, so that the server does not take the
-    // part it has for the whole file.
-    if (m_transfer.mode == dmStore && m_transfer.dataAccepted && m_dataHandle != INVALID_SOCKET) {
-        linger hard { 1, 0 };
-        winsock::setsockopt(m_dataHandle, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
-        m_data->Abort();
-    } else {
-        m_data->Close();
-    }
+    // Its close still comes to DataSessionClosed, which ends the transfer.
+    EndDataConnection(m_transfer.mode == dmStore);
 }
 
 void TCustomFtpCli::CloseDataSocket(bool abortive)
@@ -477,29 +459,24 @@ void TCustomFtpCli::CloseDataSocket(bool abortive)
     m_data->OnSessionClosed = nullptr;
     m_data->OnDataAvailable = nullptr;
     m_data->OnDataSent = nullptr;
-    if (m_data->State() != wsClosed) {
-        if (abortive && m_transfer.dataAccepted && m_dataHandle != INVALID_SOCKET) {
-            linger hard { 1, 0 };
-            winsock::setsockopt(m_dataHandle, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
-            m_data->Abort();
-        } else {
-            m_data->Close();
-        }
-    }
-    m_transfer.dataAccepted = false;
-    m_dataHandle = INVALID_SOCKET;
+    EndDataConnection(abortive);
+    m_transfer.dataHandle = INVALID_SOCKET;
 }
 
-void TCustomFtpCli::CloseLocalFile()
+void TCustomFtpCli::EndDataConnection(bool reset)
 {
-    if (!m_localFile)
+    if (m_data->State() == wsClosed)
         return;
-    std::fclose(m_localFile);
-    m_localFile = nullptr;
+    if (reset && m_transfer.DataAccepted()) {
+        linger hard { 1, 0 };
+        winsock::setsockopt(m_transfer.dataHandle, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+        m_data->Abort();
+    } else {
+        m_data->Close();
+    }
 }
 
 void TCustomFtpCli::ShowStatistics()
 {
-    m_stopTime = GetTickCount64();
-    Display("! " + FtpStatisticsText(m_byteCount, m_startTime, m_stopTime));
+    Display("! " + FtpStatisticsText(m_transfer.byteCount, m_transfer.startTime, GetTickCount64()));
 }

@@ -7,7 +7,6 @@
 #include "Update/HttpUrl.h"
 #include "platform/MessagePump.h"
 #include "net/WSocket.h"
-#include "platform/Application.h"
 #include "platform/StrUtils.h"
 #include "platform/WinSockErrors.h"
 
@@ -56,14 +55,9 @@ void THttpCli::RunRequest(THttpRequest kind)
 {
     StartRequest(kind);
     auto alive = AliveGuard();
-    while (alive && m_state != HttpClientState::Ready) {
-        if (m_multiThreaded)
-            m_socket->PumpMessages();
-        else
-            Application->ProcessMessages();
-        if (alive && m_state != HttpClientState::Ready)
-            WaitForMessages(100);
-    }
+    // Ready, with the request's OnRequestDone delivered: the caller finds
+    // its report in place.
+    PumpUntil([&] { return !alive || (m_state == HttpClientState::Ready && m_donesPending == 0); }, kNoDeadline);
     if (!alive)
         throw EHttpException("Connection aborted on request", 404);
     if (StatusCode >= 400)
@@ -330,8 +324,8 @@ void THttpCli::SetState(HttpClientState state)
     if (state == m_state)
         return;
     m_state = state;
-    if (state == HttpClientState::Ready)
-        PostMessage(m_window, WM_HTTP_REQUEST_DONE, WPARAM(m_requestType), LPARAM(RequestError));
+    if (state == HttpClientState::Ready && PostMessage(m_window, WM_HTTP_REQUEST_DONE, WPARAM(m_requestType), LPARAM(RequestError)))
+        ++m_donesPending;
     if (OnStateChange)
         OnStateChange(this);
 }
@@ -340,6 +334,7 @@ void THttpCli::WndProc(TMessage& m)
 {
     switch (m.Msg) {
     case WM_HTTP_REQUEST_DONE:
+        --m_donesPending;
         if (OnRequestDone)
             OnRequestDone(this, THttpRequest(m.WParam), std::uint16_t(m.LParam));
         break;

@@ -186,6 +186,8 @@ private:
     TStringList m_authenticateValues;
     HttpClientState m_state = HttpClientState::Ready;
     THttpRequest m_requestType = RequestNone;
+    // OnRequestDone messages posted and not arrived yet.
+    int m_donesPending = 0;
 
     std::string m_connectHost;
     std::string m_connectPort;

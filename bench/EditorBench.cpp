@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialog.h"
+#include "platform/MessagePump.h"
 #include "platform/Messages.h"
 #include "platform/Mouse.h"
 #include "platform/Registry.h"
@@ -184,8 +185,8 @@ int main(int argc, char** argv)
     Form1->Widget()->installEventFilter(&watch);
     Form1->RichEdit1->Widget()->installEventFilter(&watch);
     Form1->Show();
-    while (g_firstPaint < 0 && g_clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Ten seconds from the start at most.
+    PumpUntil([] { return g_firstPaint >= 0; }, GetTickCount64() + std::uint64_t(std::max<qint64>(10000 - g_clock.elapsed(), 0)));
     ProcessPostedMessages();
     long rss = residentKiB();
     BarFigures bars = measureBars();
@@ -219,8 +220,7 @@ int main(int argc, char** argv)
     qint64 hoverStart = g_clock.nsecsElapsed();
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), bold->Widget()->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(bold->Widget(), &move);
-    while (boldPainted < hoverStart && g_clock.nsecsElapsed() - hoverStart < 1000000000)
-        QCoreApplication::processEvents();
+    PumpUntil([&] { return boldPainted >= hoverStart; }, GetTickCount64() + 1000);
     qint64 hover = boldPainted - hoverStart;
     if (Form1->StatusBar1->SimpleText() != "Bold" || bold->State() != tsHot || boldPainted < hoverStart) {
         std::fprintf(stderr, "error: the hover over Bold did not show its text and hot frame\n");

@@ -91,10 +91,8 @@ double componentPair(const std::vector<char>& chunk)
     sender.SetAddr("127.0.0.1");
     sender.SetPort(server.GetLocalPortText());
     sender.Connect();
-    while (!(connected && receiver.State() == wsConnected)) {
-        Application->ProcessMessages();
-        WaitForMessages(50);
-    }
+    if (!PumpUntil([&] { return connected && receiver.State() == wsConnected; }, GetTickCount64() + 10000))
+        return -1;
     // Nothing may move before the clock starts: the sender learns that it
     // may send only now.
     if (received != 0 || queued != 0)
@@ -103,15 +101,9 @@ double componentPair(const std::vector<char>& chunk)
     auto start = std::chrono::steady_clock::now();
     sender.OnDataSent = [&](TObject*, std::uint16_t) { sendMore(); };
     sendMore();
-    while (received < kTotal) {
-        Application->ProcessMessages();
-        if (received < kTotal)
-            WaitForMessages(100);
-        if (seconds(start) > 300)
-            return -1;
-    }
+    bool whole = PumpUntil([&] { return received >= kTotal; }, GetTickCount64() + 300000);
     double secs = seconds(start);
-    if (mismatches || received != kTotal) {
+    if (!whole || mismatches || received != kTotal) {
         std::fprintf(stderr, "socket bench: %lld reads out of place, %lld bytes of %lld\n", mismatches, received, kTotal);
         return -1;
     }

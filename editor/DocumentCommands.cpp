@@ -10,9 +10,9 @@
 
 namespace {
 
-bool discardChangesAllowed(TRichEdit* editor)
+bool discardChangesAllowed(const TPage& page)
 {
-    if (!editor->Modified())
+    if (!page.Modified())
         return true;
     return MessageDlg("Are you sure you want to discard the changes?", mtConfirmation, mbYes | mbNo) == mrYes;
 }
@@ -27,14 +27,14 @@ void TForm1::putUp(TitaMenuButton* button) { button->SetDown(false); }
 void TForm1::New1Click(TObject*)
 {
     putUp(itaMenuButton1);
-    if (discardChangesAllowed(RichEdit1))
+    if (discardChangesAllowed(Page()))
         OfficeButton1->Click();
 }
 
 void TForm1::Open1Click(TObject*)
 {
     putUp(itaMenuButton1);
-    if (discardChangesAllowed(RichEdit1))
+    if (discardChangesAllowed(Page()))
         OfficeButton12->Click();
 }
 
@@ -42,15 +42,8 @@ void TForm1::OfficeButton12Click(TObject*)
 {
     if (!fileChosen(OpenDialog1))
         return;
-    RichEdit1->Lines().LoadFromFile(OpenDialog1->FileName);
-    pageIsFile(OpenDialog1->FileName);
-}
-
-void TForm1::pageIsFile(const std::string& path)
-{
-    Edit1->SetText(path);
-    RichEdit1->SetModified(false);
-    ToolbarButton977->SetEnabled(false);
+    Page().Load(OpenDialog1->FileName);
+    Edit1->SetText(OpenDialog1->FileName);
 }
 
 void TForm1::Save1Click(TObject* sender)
@@ -60,8 +53,7 @@ void TForm1::Save1Click(TObject* sender)
         Saveas1Click(sender);
         return;
     }
-    RichEdit1->Lines().SaveToFile(Edit1->Text());
-    pageIsFile(Edit1->Text());
+    Page().SaveTo(Edit1->Text());
 }
 
 void TForm1::Saveas1Click(TObject*)
@@ -69,8 +61,8 @@ void TForm1::Saveas1Click(TObject*)
     putUp(itaMenuButton1);
     if (!fileChosen(SaveDialog1))
         return;
-    RichEdit1->Lines().SaveToFile(SaveDialog1->FileName);
-    pageIsFile(SaveDialog1->FileName);
+    Page().SaveTo(SaveDialog1->FileName);
+    Edit1->SetText(SaveDialog1->FileName);
 }
 
 void TForm1::Insert1Click(TObject*)
@@ -78,8 +70,7 @@ void TForm1::Insert1Click(TObject*)
     putUp(itaMenuButton1);
     if (!fileChosen(OpenDialog2))
         return;
-    RichEdit2->Lines().LoadFromFile(OpenDialog2->FileName);
-    RichEdit1->SetSelText(RichEdit2->Text());
+    Page().InsertFile(OpenDialog2->FileName);
 }
 
 void TForm1::Exit1Click(TObject*)
@@ -98,7 +89,7 @@ void TForm1::Undo1Click(TObject*)
 void TForm1::ToolbarButton975Click(TObject*)
 {
     RichEdit1->CutToClipboard();
-    ToolbarButton977->SetEnabled(true);
+    Page().OfferSave();
 }
 
 void TForm1::ToolbarButton978Click(TObject*) { RichEdit1->CopyToClipboard(); }
@@ -106,12 +97,12 @@ void TForm1::ToolbarButton978Click(TObject*) { RichEdit1->CopyToClipboard(); }
 void TForm1::ToolbarButton979Click(TObject*)
 {
     RichEdit1->PasteFromClipboard();
-    ToolbarButton977->SetEnabled(true);
+    Page().OfferSave();
 }
 
 void TForm1::SelectAll2Click(TObject*) { RichEdit1->SelectAll(); }
 
-void TForm1::RichEdit1KeyDown(TObject*, std::uint16_t&, TShiftState) { ToolbarButton977->SetEnabled(true); }
+void TForm1::RichEdit1KeyDown(TObject*, std::uint16_t&, TShiftState) { Page().OfferSave(); }
 
 void TForm1::RichEdit1SelectionChange(TObject*)
 {

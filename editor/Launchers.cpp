@@ -12,7 +12,7 @@ void TForm1::ToolbarButton9710Click(TObject* sender)
     int answer = mrNone;
     // An untitled page is offered for saving even without changes: the
     // browser needs a file.
-    if (Edit1->Text() == "Untitled" || RichEdit1->Modified())
+    if (Edit1->Text() == "Untitled" || Page().Modified())
         answer = MessageDlg("You have to save the project before you can view it in the browser.\nDo you want to save it now?",
             mtConfirmation, mbYes | mbNo);
     else

@@ -3,8 +3,8 @@
 
 #include "editor/Unit1.h"
 
-#include "generators/PageSkeleton.h"
 #include "generators/Unit2.h"
+#include "page/PageSkeleton.h"
 
 void TForm1::OfficeButton1Click(TObject*)
 {
@@ -12,29 +12,23 @@ void TForm1::OfficeButton1Click(TObject*)
     int choice = Form2->Label2->Caption() == "Orvelin" ? Form2->SelectedPosition() : -1;
     switch (choice) {
     case 0:  // "Blank Document"
-        RichEdit1->Lines().Clear();
+        Page().NewBlank();
         break;
     case 1:  // "Default Template"
-        RichEdit1->Lines().Clear();
-        RichEdit1->Lines().SetText(PageSkeleton(UpperCaseTags(), Form2->Edit1->Text()));
+        Page().NewSkeleton(Form2->Edit1->Text());
         break;
-    case 2: {  // "Alphabetical"
-        const char* name = UpperCaseTags() ? "/Alphabet.lat" : "/Alphabet2.lat";
-        Form2->RichEdit1->Lines().LoadFromFile(Edit3->Text() + name);
-        RichEdit1->Lines().SetText(Form2->RichEdit1->Lines().Text());
-        Form2->RichEdit1->Lines().Clear();
+    case 2: {  // "Alphabetical", read through the dialog's hidden rich edit
+        const char* name = Page().UpperCase() ? "/Alphabet.lat" : "/Alphabet2.lat";
+        Page().NewFromTemplate(Edit3->Text() + name, *Form2->RichEdit1);
         break;
     }
     default:
         break;
     }
-    if (choice >= 0) {
-        // Every new page starts without a file and unchanged, so that no
-        // later Save can overwrite the file that was open before.
+    // Every new page starts without a file, so that no later Save can
+    // overwrite the file that was open before.
+    if (choice >= 0)
         Edit1->SetText("Untitled");
-        RichEdit1->SetModified(false);
-        ToolbarButton977->SetEnabled(false);
-    }
     if (choice == 1)
         Form2->Edit1->SetText(kDefaultTitle);
     Form2->Label2->SetCaption("Orvelin");

@@ -206,7 +206,7 @@ void TForm1::RichEdit1DragOver(TObject*, TObject*, int, int, bool& accept) { acc
 
 void TForm1::RichEdit1DragDrop(TObject*, TObject*, int, int)
 {
-    const Pieces& p = UpperCaseTags() ? kUpper : kLower;
+    const Pieces& p = Page().UpperCase() ? kUpper : kLower;
     const std::string q = Page().Quote();
     if (Label3->Caption() == kOrvelin) {
         if (TTreeNode* selected = TreeView1->Selected()) {
@@ -218,7 +218,7 @@ void TForm1::RichEdit1DragDrop(TObject*, TObject*, int, int)
         }
         Page().Focus();
     } else if (Label3->Caption() == kOrvelins) {
-        fileInsert(UpperCaseTags());
+        fileInsert(Page().UpperCase());
     }
     Form3->Label2->SetCaption(kOrvelin);
 }
@@ -247,8 +247,7 @@ void TForm1::fileInsert(bool upperCase)
     } else if (word == "Text") {
         // The file is read first: one that cannot be read leaves the page
         // as it was.
-        RichEdit2->Lines().LoadFromFile(path);
-        page.Replace(p.textStart + RichEdit2->Text() + p.textEnd);
+        page.Replace(p.textStart + page.FileText(path) + p.textEnd);
         page.Focus();
     } else if (word == "No") {
         page.Focus();

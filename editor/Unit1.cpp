@@ -3,7 +3,6 @@
 #include "editor/Unit27.h"
 #include "editor/Settings.h"
 #include "editor/ToolButtons.h"
-#include "generators/PageSkeleton.h"
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -43,8 +42,8 @@ TForm1::TForm1(TComponent* owner)
     RichEdit1->SetBounds(209, 0, 583, 400);
     RichEdit1->SetAlign(alRight);
     RichEdit1->SetPopupMenu(PopupMenu6);
-    RichEdit1->SetText(PageSkeleton(true, kDefaultTitle));
-    m_page = std::make_unique<TPage>(*RichEdit1, *RichEdit3, *Edit2, *Edit4);
+    m_page = std::make_unique<TPage>(TPageControls { .editor = *RichEdit1, .files = *RichEdit2, .scratch = *RichEdit3,
+        .quote = *Edit2, .tagCase = *Edit4, .saveButton = ToolbarButton977 });
     RichEdit1->OnKeyDown = Method(this, &TForm1::RichEdit1KeyDown);
     RichEdit1->OnSelectionChange = Method(this, &TForm1::RichEdit1SelectionChange);
     acceptPanelDrops();
@@ -69,12 +68,10 @@ void TForm1::FormCreate(TObject*)
     Edit3->SetText(programFolder());
     {
         TSettingsKey key;
-        if (m_settings.String(key, "Upercase") == "No") {
-            Edit4->SetText("Lowercase");
+        const bool lower = m_settings.String(key, "Upercase") == "No";
+        Page().SetUpperCase(!lower);
+        if (lower)
             itaPopupButton2->SetDown(true);
-        } else {
-            Edit4->SetText("Upercase");
-        }
     }
     bool hasText = ClipboardHasText();
     Paste1->Enabled = hasText;
@@ -83,31 +80,9 @@ void TForm1::FormCreate(TObject*)
     RichEdit1->BringToFront();
 }
 
-void TForm1::FormShow(TObject*)
-{
-    bool lower = Edit4->Text() == "Lowercase";
-    if (lower)
-        RichEdit1->SetText(PageSkeleton(false, kDefaultTitle));
-    // The marker comment ends the page; the caret goes to the first empty
-    // line of the body, in whichever case the skeleton shown has.
-    std::string text = RichEdit1->Text();
-    std::size_t marker = text.rfind(kMarkerComment);
-    std::size_t body = text.find(lower ? "<body>\n" : "<BODY>\n");
-    if (marker != std::string::npos) {
-        RichEdit1->SetSelStart(int(marker));
-        RichEdit1->SetSelLength(int(std::string(kMarkerComment).size()));
-        RichEdit1->SetSelColor(clGray);
-    }
-    RichEdit1->SetSelStart(body == std::string::npos ? 0 : int(body + 7));
-    RichEdit1->SetSelLength(0);
-    RichEdit1->SetModified(false);
-}
+void TForm1::FormShow(TObject*) { Page().ShowFirstPage(); }
 
-void TForm1::FormActivate(TObject*)
-{
-    if (RichEdit1->CanFocus())
-        RichEdit1->SetFocus();
-}
+void TForm1::FormActivate(TObject*) { Page().FocusIfPossible(); }
 
 void TForm1::FormResize(TObject*)
 {
@@ -140,7 +115,7 @@ void TForm1::FormResize(TObject*)
 
 void TForm1::FormCloseQuery(TObject*, bool& canClose)
 {
-    if (!RichEdit1->Modified()) {
+    if (!Page().Modified()) {
         canClose = true;
         return;
     }

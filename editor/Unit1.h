@@ -175,9 +175,8 @@ public:
     void PopupMenu8Popup(TObject* sender);
     void MainMenuFloat(TObject* sender);
 
-    bool UpperCaseTags() const { return m_page->UpperCase(); }
-    // The page over RichEdit1, RichEdit3, Edit2 and Edit4, handed to every
-    // dialog and generator.
+    // The page over RichEdit1, RichEdit2, RichEdit3, Edit2, Edit4 and the Save
+    // button: the document, handed to every dialog and generator.
     TPage& Page() { return *m_page; }
     // The program's reads and writes of its settings, shared with the Tip of
     // the Day.
@@ -203,8 +202,6 @@ private:
     // A View menu's check marks follow which bars and whether the panel show
     // (a null name: the menu has no such item).
     void checkViewItems(const char* mainBar, const char* standardBar, const char* miscBar, const char* panel);
-    // The page now is the file at `path`, with nothing left to save.
-    void pageIsFile(const std::string& path);
 };
 
 extern TForm1* Form1;

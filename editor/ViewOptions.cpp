@@ -36,13 +36,9 @@ void TForm1::itaPopupButton1Click(TObject*)
 void TForm1::itaPopupButton2Click(TObject*)
 {
     TSettingsKey key;
-    if (Edit4->Text() == "Upercase") {
-        m_settingsWriter.String(key, "Upercase", "No");
-        Edit4->SetText("Lowercase");
-    } else {
-        m_settingsWriter.String(key, "Upercase", "Yes");
-        Edit4->SetText("Upercase");
-    }
+    const bool upper = !Page().UpperCase();
+    m_settingsWriter.String(key, "Upercase", upper ? "Yes" : "No");
+    Page().SetUpperCase(upper);
 }
 
 void TForm1::MainToolbar2Click(TObject*) { showOrHide(MainMenu); }

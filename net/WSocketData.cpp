@@ -3,9 +3,8 @@
 
 #include "net/WSocket.h"
 
-#include "platform/MessagePump.h"
 #include "net/Wait.h"
-#include "platform/Application.h"
+#include "platform/MessagePump.h"
 
 #include <algorithm>
 
@@ -15,11 +14,7 @@ namespace {
 // number of calls down without copying the blocks together.
 constexpr int kPiecesPerSend = 128;
 
-int remainingMs(std::uint64_t deadline)
-{
-    std::uint64_t now = GetTickCount64();
-    return now >= deadline ? 0 : int(std::min<std::uint64_t>(deadline - now, 1000));
-}
+std::uint64_t secondsFromNow(int seconds) { return GetTickCount64() + std::uint64_t(std::max(seconds, 0)) * 1000; }
 
 }
 
@@ -233,12 +228,7 @@ void TCustomWSocket::waitUntil(int seconds, const std::function<bool()>& done)
 {
     auto alive = AliveGuard();
     if (MultiThreaded) {
-        std::uint64_t deadline = GetTickCount64() + std::uint64_t(std::max(seconds, 0)) * 1000;
-        while (alive && !done() && GetTickCount64() < deadline) {
-            PumpMessages();
-            if (alive && !done())
-                WaitForMessages(remainingMs(deadline));
-        }
+        PumpUntil([&] { return !alive || done(); }, secondsFromNow(seconds));
         return;
     }
     TWait* wait = WaitCtrl();
@@ -306,18 +296,16 @@ bool TCustomWSocket::Wait(int seconds, TSocketState state)
 void TCustomWSocket::Flush()
 {
     auto alive = AliveGuard();
+    // Each round pushes the queue on, until it has gone or the connection has.
+    auto sent = [&] {
+        if (alive && m_hSocket != INVALID_SOCKET && !m_allSent)
+            TryToSend();
+        return !alive || m_hSocket == INVALID_SOCKET || m_allSent;
+    };
     if (MultiThreaded) {
         // Bounded like the countdown: a peer that stops reading must not
         // hold the caller for ever.
-        std::uint64_t deadline = GetTickCount64() + std::uint64_t(std::max(FlushTimeout, 0)) * 1000;
-        while (alive && m_hSocket != INVALID_SOCKET && !m_allSent && GetTickCount64() < deadline) {
-            TryToSend();
-            if (!alive || m_hSocket == INVALID_SOCKET || m_allSent)
-                return;
-            PumpMessages();
-            if (alive && m_hSocket != INVALID_SOCKET && !m_allSent)
-                WaitForMessages(remainingMs(deadline));
-        }
+        PumpUntil(sent, secondsFromNow(FlushTimeout));
         return;
     }
     TWait* wait = WaitCtrl();
@@ -339,14 +327,7 @@ void TCustomWSocket::Flush()
     wait->Show();
     wait->Start();
     try {
-        while (alive && waitAlive && wait->Running() && m_hSocket != INVALID_SOCKET && !m_allSent) {
-            TryToSend();
-            if (!alive || m_hSocket == INVALID_SOCKET || m_allSent)
-                break;
-            Application->ProcessMessages();
-            if (alive && waitAlive && wait->Running() && m_hSocket != INVALID_SOCKET && !m_allSent)
-                WaitForMessages(1000);
-        }
+        PumpUntil([&] { return !waitAlive || !wait->Running() || sent(); }, kNoDeadline);
     } catch (...) {
         finish();
         throw;

@@ -4,7 +4,6 @@
 #include "net/WSocket.h"
 
 #include "platform/MessagePump.h"
-#include "platform/Application.h"
 
 #include <arpa/inet.h>
 
@@ -139,25 +138,17 @@ void TCustomWSocket::ReadEventLoop(std::uint16_t error, bool all)
 void TCustomWSocket::DrainUntilClosed()
 {
     auto alive = AliveGuard();
-    while (m_hSocket != INVALID_SOCKET && m_state != wsClosed) {
-        Application->ProcessMessages();
-        if (!alive || m_hSocket == INVALID_SOCKET || m_state == wsClosed)
-            return;
+    auto closed = [&] { return !alive || m_hSocket == INVALID_SOCKET || m_state == wsClosed; };
+    // Each round hands on what waits; the end of the connection arrives as
+    // its close notification.
+    PumpUntil([&] {
         unsigned long waiting = 0;
-        if (winsock::ioctlsocket(m_hSocket, winsock::FIONREAD_, &waiting) == SOCKET_ERROR)
-            return;
-        std::int64_t before = m_readCount;
-        if (waiting > 0) {
-            if (m_lineMode)
-                ReadLineChars();
-            else
-                FireDataAvailable(0);
-            if (!alive)
-                return;
-        }
-        // The end of the connection arrives as its close notification; until
-        // then sleep when nothing was taken.
-        if (m_readCount == before)
-            WaitForMessages(100);
-    }
+        if (closed() || winsock::ioctlsocket(m_hSocket, winsock::FIONREAD_, &waiting) == SOCKET_ERROR)
+            return true;
+        if (waiting > 0 && m_lineMode)
+            ReadLineChars();
+        else if (waiting > 0)
+            FireDataAvailable(0);
+        return closed();
+    }, kNoDeadline);
 }

@@ -1,7 +1,6 @@
 #include "net/Wait.h"
 
 #include "platform/AppHooks.h"
-#include "platform/Application.h"
 #include "platform/TextCodec.h"
 #include "platform/Timer.h"
 #include "platform/MessagePump.h"
@@ -113,13 +112,14 @@ void TCustomWait::RunModal()
     auto alive = AliveGuard();
     ModalResult = mrNone;
     Start();
-    while (alive && Running()) {
+    // Each round while it counts: OnWaiting, then the messages.
+    PumpUntil([&] {
+        if (!alive || !Running())
+            return true;
         if (OnWaiting)
             OnWaiting(this);
-        Application->ProcessMessages();
-        if (alive && Running())
-            WaitForMessages(1000);
-    }
+        return false;
+    }, kNoDeadline);
 }
 
 void TCustomWait::RestoreCaption() { SetCaption(std::to_string(m_startValue)); }

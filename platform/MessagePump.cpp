@@ -10,21 +10,22 @@
 
 namespace {
 
-// A deadline a caller moves on what it sees itself is looked at this often
-// even while nothing comes.
+// A condition or a deadline that moves without a message (another thread's
+// work, what a caller sees of its peer) is looked at this often even while
+// nothing comes.
 constexpr std::uint64_t kLongestRound = 100;
 
-}
-
-void WaitForMessages(int maxMs)
+// One pass of the event loop: it handles what is waiting, or sleeps until
+// something comes or `maxMs` have passed.
+void waitForMessages(int maxMs)
 {
-    if (maxMs <= 0)
-        return;
     // The timer only wakes the loop when nothing else does.
     QTimer wake;
     wake.setSingleShot(true);
     wake.start(maxMs);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 }
 
 bool PumpUntil(const std::function<bool()>& done, const std::function<std::uint64_t()>& deadline)
@@ -36,8 +37,11 @@ bool PumpUntil(const std::function<bool()>& done, const std::function<std::uint6
         std::uint64_t at = deadline();
         if (now >= at)
             return false;
-        // One pass of the event loop: it handles what is waiting, or sleeps
-        // until something comes.
-        WaitForMessages(int(std::min(at - now, kLongestRound)));
+        waitForMessages(int(std::min(at - now, kLongestRound)));
     }
+}
+
+bool PumpUntil(const std::function<bool()>& done, std::uint64_t deadline)
+{
+    return PumpUntil(done, [deadline] { return deadline; });
 }

@@ -1,14 +1,11 @@
 #pragma once
-// Waiting inside the message loop without burning the processor: the
-// blocking operations of the socket layer pump messages until their
-// condition holds, and sleep here between rounds.
+// Waiting inside the message loop, the one way there is: a blocking
+// operation pumps messages until its condition holds or its deadline comes,
+// and sleeps here between rounds without burning the processor.
 
 #include <cstdint>
 #include <functional>
 #include <limits>
-
-// Returns once at least one event has been handled or `maxMs` have passed.
-void WaitForMessages(int maxMs);
 
 // A deadline that never comes: the pump runs until its condition holds.
 constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();
@@ -20,3 +17,5 @@ constexpr std::uint64_t kNoDeadline = std::numeric_limits<std::uint64_t>::max();
 // deadline is asked afresh each time, so that a caller may move it as its
 // work progresses. `done` may do a step of the caller's own work each round.
 bool PumpUntil(const std::function<bool()>& done, const std::function<std::uint64_t()>& deadline);
+// The same with a deadline that stays where it is.
+bool PumpUntil(const std::function<bool()>& done, std::uint64_t deadline);

@@ -1,83 +1,30 @@
-// Uploads to real servers that take the file slowly: each upload runs in a
-// process of its own, all at once, so that the whole measurement lasts about
-// as long as its longest upload.
+// Servers that take an upload slowly: a real one reading 100 KB/s, and the
+// deadline a synchronous wait keeps from what it sees of such a server. The
+// measurement of many such uploads at once is bench/FtpThrottledBench.cpp.
 
 #include "Ftp/Ftpcli.h"
-#include "tests/Ftp/FtpTestServers.h"
-#include "tests/support/Spawn.h"
+#include "tests/Ftp/FtpClientFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <filesystem>
-#include <iomanip>
-#include <iostream>
-#include <sstream>
-
-namespace {
-
-using namespace std::chrono_literals;
-
-struct Upload {
-    std::unique_ptr<TempDir> Root;
-    std::unique_ptr<ExternalFtpServer> Server {};
-    std::string Local {};
-    std::string Bytes {};
-    pid_t Pid = -1;
-};
-
-}
-
-TEST(ThrottledServer, EveryUploadToAServerReading100KBsEndsWellAndTheServerHoldsItWhole)
+// The server holds the file long after the client has sent it: the wait
+// goes on while it reads, well past the client's own Timeout.
+TEST(ThrottledServer, AnUploadToAServerReading100KBsEndsWellAndTheServerHoldsItWhole)
 {
-    std::vector<Upload> uploads;
-    for (std::size_t mib : { 1, 3, 10 })
-        for (int run = 0; run < 10; ++run) {
-            // The file to send lies beside what the server takes.
-            auto root = std::make_unique<TempDir>("ftp-root");
-            std::string local = root->File("up" + std::to_string(uploads.size()));
-            Upload u { std::move(root), nullptr, local, PatternBytes(mib << 20, unsigned(uploads.size())) };
-            u.Server = ExternalFtpServer::StartPyftpdlib(u.Root->Path(), 100 * 1024);
-            if (!u.Server->Running())
-                GTEST_SKIP() << u.Server->Problem();
-            WriteFileBytes(u.Local, u.Bytes);
-            uploads.push_back(std::move(u));
-        }
-    for (Upload& u : uploads) {
-        u.Pid = SpawnProgram({ CORVANA_BIN_DIR "/ftp_upload_once", std::to_string(u.Server->Port()), u.Server->User(),
-                                 u.Server->Password(), u.Local, "up.bin", "15" },
-            u.Local + ".out");
-        ASSERT_GT(u.Pid, 0);
-    }
-    // The figures: per size, how many ended well, and each one's seconds.
-    std::map<std::size_t, std::ostringstream> figures;
-    std::map<std::size_t, int> good;
-    for (Upload& u : uploads) {
-        ::waitpid(u.Pid, nullptr, 0);
-        std::string output = ReadFileBytes(u.Local + ".out");
-        int ok = -1;
-        long ms = 0;
-        std::istringstream(output) >> ok >> ms;
-        std::string path = u.Root->File("up.bin");
-        auto held = [&] { return std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0; };
-        // A server told of a failure may still be writing what it has.
-        for (int still = 0, looks = 0; ok != 1 && still < 20 && looks < 300; ++looks) {
-            std::uintmax_t before = held();
-            std::this_thread::sleep_for(100ms);
-            still = before == held() ? still + 1 : 0;
-        }
-        std::string stored = ReadFileBytes(path);
-        bool whole = stored == u.Bytes;
-        // It ended well, and what the client says is what the server ended with.
-        EXPECT_EQ(std::tuple(ok, whole), std::tuple(1, true))
-            << (u.Bytes.size() >> 20) << " MiB: " << output << " (the server holds " << stored.size() << ")";
-        good[u.Bytes.size()] += ok == 1 && whole;
-        figures[u.Bytes.size()] << " " << std::fixed << std::setprecision(1) << double(ms) / 1000 << (ok == 1 ? "" : " (failed)");
-    }
-    for (auto& [size, times] : figures)
-        std::cout << (size >> 20) << " MiB: " << good[size] << "/10 ended well; seconds:" << times.str() << "\n";
+    TempDir root("ftp-root");
+    auto server = ExternalFtpServer::StartPyftpdlib(root.Path(), 100 * 1024);
+    if (!server->Running())
+        GTEST_SKIP() << server->Problem();
+    RecordingClient client;
+    client.PointAt(server->Port(), server->User(), server->Password());
+    client->Timeout = 2;
+    const std::string bytes = PatternBytes(600 << 10, 5);
+    client->LocalFileName = root.File("up.local");
+    WriteFileBytes(client->LocalFileName, bytes);
+    client->HostFileName = "up.bin";
+    client.ExpectTransmits();
+    EXPECT_TRUE(ReadFileBytes(root.File("up.bin")) == bytes) << "the server holds another file";
 }
 
 // How long a synchronous upload waits, from what the client saw of the

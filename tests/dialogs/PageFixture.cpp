@@ -1,6 +1,6 @@
 #include "tests/dialogs/PageFixture.h"
 
-#include "generators/PageSkeleton.h"
+#include "page/PageSkeleton.h"
 
 TPageWindow::TPageWindow(TComponent* owner)
     : TForm(owner)
@@ -13,6 +13,8 @@ TPageWindow::TPageWindow(TComponent* owner)
     Edit4 = NewControl<TEdit>(this, this, "Edit4");
     Edit4->SetText("Upercase");
     Edit4->SetVisible(false);
+    RichEdit2 = NewControl<TRichEdit>(this, this, "RichEdit2");
+    RichEdit2->SetVisible(false);
     RichEdit3 = NewControl<TRichEdit>(this, this, "RichEdit3");
     RichEdit3->SetVisible(false);
     RichEdit3->PlainText = true;
@@ -21,7 +23,8 @@ TPageWindow::TPageWindow(TComponent* owner)
     RichEdit1->SetWordWrap(false);
     RichEdit1->SetText(PageSkeleton(true, kDefaultTitle));
     RichEdit1->SetModified(false);
-    m_page = std::make_unique<TPage>(*RichEdit1, *RichEdit3, *Edit2, *Edit4);
+    m_page = std::make_unique<TPage>(
+        TPageControls { .editor = *RichEdit1, .files = *RichEdit2, .scratch = *RichEdit3, .quote = *Edit2, .tagCase = *Edit4 });
 }
 
 #define CORVANA_FORGET_DIALOG(n) Form##n = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // A page to write into, made fresh for each test, and the dialogs a test
-// opens over it: the page editor, the scratch editor and the two hidden
-// fields (the quote and the tag case) on a window of their own, as the main
-// window holds them, without the main window.
+// opens over it: the page editor, the reader of files, the scratch editor
+// and the two hidden fields (the quote and the tag case) on a window of
+// their own, as the main window holds them, without the main window (and
+// without a Save button).
 
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit5.h"
@@ -47,6 +48,7 @@ class TPageWindow : public TForm {
 public:
     explicit TPageWindow(TComponent* owner);
     TRichEdit* RichEdit1;  // the page
+    TRichEdit* RichEdit2;  // whole files on their way in
     TRichEdit* RichEdit3;  // the scratch editor
     TEdit* Edit2;  // the quote
     TEdit* Edit4;  // the tag case

@@ -208,3 +208,37 @@ TEST_F(MainWindowTest, CutAndCopyFollowTheSelectionAndCutEnablesSave)
     ChooseMenu("PopupMenu1");
     EXPECT_EQ(std::tuple(Form1->Paste1->Enabled, Form1->Cut1->Enabled, Form1->Undo1->Enabled), std::tuple(true, false, true));
 }
+
+TEST_F(MainWindowTest, OfTheEditCommandsOnlyCutAndPasteOfferSave)
+{
+    const std::pair<const char*, bool> commands[] = {
+        { "Cut1", true }, { "Copy1", false }, { "Paste1", true }, { "SelectAll1", false }, { "Undo1", false },
+    };
+    for (const auto& [item, offered] : commands) {
+        Start();
+        QApplication::clipboard()->setText("clip");
+        Select(0, 6);
+        ChooseMenu(item);
+        EXPECT_EQ(Form1->ToolbarButton977->Enabled(), offered) << item;
+    }
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeReadLeavesTheChangesAndSave)
+{
+    const std::string binary = Dir.File("binary.htm");
+    WriteFileBytes(binary, std::string("MZ\0\0\x90", 5));
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        { "Open", [&] { Answers = { mrYes }; OpenFile(binary); } },
+        { "Insert", [&] { FileChoices = { binary }; ChooseMenu("Insert1"); } },
+        { "New from a missing template", [&] { Form1->Edit3->SetText(Dir.Path()); Answers = { mrYes }; NewPage(2); } },
+    };
+    for (const auto& [command, run] : commands) {
+        Start();
+        PressKey(Qt::Key_X);
+        const PageState before = EditorState();
+        Errors.clear();
+        Do(run);
+        EXPECT_EQ(std::tuple(Errors.size(), EditorState(), Document()), std::tuple(1u, before, DocumentState { "Untitled", true, true }))
+            << command;
+    }
+}

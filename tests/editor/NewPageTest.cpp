@@ -2,7 +2,7 @@
 
 #include "tests/editor/MainWindowFixture.h"
 
-#include "generators/PageSkeleton.h"
+#include "page/PageSkeleton.h"
 #include "platform/FileIO.h"
 
 TEST_F(MainWindowTest, DefaultTemplateWritesTheSkeletonWithTheTypedTitle)
@@ -103,4 +103,16 @@ TEST_F(MainWindowTest, ChoicesAreTakenByPositionNotCaption)
     Form2->ListView1->Items(1)->SetCaption("Alphabetical");
     NewPage(1, "T");
     EXPECT_EQ(Form1->RichEdit1->Text(), PageSkeleton(true, "T"));
+}
+
+TEST_F(MainWindowTest, EveryChoiceStartsAnUntitledPageWithNothingToSave)
+{
+    for (int position : { 0, 1, 2 }) {
+        Start();
+        OpenPage("open.htm", "open");
+        PressKey(Qt::Key_X);
+        Answers = { mrYes };
+        NewPage(position);
+        EXPECT_EQ(Document(), (DocumentState { "Untitled", false, false })) << position;
+    }
 }

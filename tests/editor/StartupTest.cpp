@@ -3,7 +3,7 @@
 
 #include "tests/editor/MainWindowFixture.h"
 
-#include "generators/PageSkeleton.h"
+#include "page/PageSkeleton.h"
 #include "platform/StrUtils.h"
 
 static const std::string kUpperSkeleton =
@@ -189,4 +189,14 @@ TEST_F(MainWindowTest, ACorruptSettingsStoreReadsAsEmptyAndIsNotOverwritten)
     MakeWindows();
     EXPECT_EQ(std::tuple(Form1->Edit4->Text(), Form1->Panel3->Visible(), ModalShowings, ReadFileBytes(file)),
         std::tuple("Upercase", true, 1, garbage)) << "the tip shows as with no settings at all";
+}
+
+TEST_F(MainWindowTest, TheFirstPageGreysItsMarkerCommentInEitherCase)
+{
+    for (const char* setting : { "Yes", "No" }) {
+        SetSetting("Upercase", setting);
+        Start();
+        Select(int(Form1->RichEdit1->Text().rfind(kMarkerComment)), 3);
+        EXPECT_EQ(Form1->RichEdit1->SelColor(), clGray) << setting;
+    }
 }

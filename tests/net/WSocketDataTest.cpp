@@ -1,5 +1,6 @@
 // The send queue and the receive path.
 
+#include "net/Wait.h"
 #include "tests/net/SocketTestSupport.h"
 
 #include <atomic>
@@ -60,18 +61,36 @@ TEST_F(WSocketData, LargeSendToASlowReaderArrivesWholeAndInOrder)
     EXPECT_TRUE(received == data);
 }
 
-TEST_F(WSocketData, FlushWaitsUntilTheQueueHasGone)
+TEST_F(WSocketData, FlushWaitsUntilTheQueueHasGonePumpingItselfOrThroughTheCountdown)
 {
-    socket.MultiThreaded = true;
+    TWait wait(nullptr);
+    for (bool countdown : { false, true }) {
+        SCOPED_TRACE(countdown ? "countdown" : "pumping");
+        socket.MultiThreaded = !countdown;
+        socket.SetWaitCtrl(countdown ? &wait : nullptr);
+        ASSERT_TRUE(Connect());
+        const std::string data = PatternBytes(8 * 1024 * 1024);
+        std::string received;
+        std::thread reader([&] { received = ReadAll(peer, data.size(), 30000); });
+        socket.Send(data.data(), int(data.size()));
+        socket.Flush();
+        EXPECT_EQ(std::tuple(socket.AllSent(), wait.Running(), wait.Caption()), std::tuple(true, false, "60"));
+        reader.join();
+        EXPECT_TRUE(received == data);
+        socket.Close();
+        ClosePeer();
+    }
+}
+
+TEST_F(WSocketData, DrainUntilClosedHandsOnWhatIsLeftUntilThePeerCloses)
+{
     ASSERT_TRUE(Connect());
-    const std::string data = PatternBytes(8 * 1024 * 1024);
     std::string received;
-    std::thread reader([&] { received = ReadAll(peer, data.size(), 30000); });
-    socket.Send(data.data(), int(data.size()));
-    socket.Flush();
-    EXPECT_TRUE(socket.AllSent());
-    reader.join();
-    EXPECT_TRUE(received == data);
+    CollectData(socket, received);
+    SendAll(peer, "the rest");
+    ClosePeer();
+    socket.DrainUntilClosed();
+    EXPECT_EQ(std::tuple(received, socket.State()), std::tuple("the rest", wsClosed));
 }
 
 TEST_F(WSocketData, ReceiveCountsAndReportsWaitingBytes)

@@ -1,4 +1,4 @@
-#include "generators/PageSkeleton.h"
+#include "page/PageSkeleton.h"
 
 std::string PageSkeleton(bool upperCase, const std::string& title)
 {
