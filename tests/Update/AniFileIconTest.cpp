@@ -1,6 +1,8 @@
 #include "tests/Update/AniFileTestData.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <memory>
 
@@ -121,10 +123,27 @@ TEST(AniFileIcon, AnimatedRunsOneFrameTimerAndStoppingKeepsTheFrame)
 
 TEST(AniFileIcon, AnIconFreedWhileAnimatingStopsItsTimer)
 {
+    // Counts the ticks of every repeating timer at the icon's frame interval:
+    // the timer itself is the icon's own.
+    struct FrameTicks : QObject {
+        int Count = 0;
+        bool eventFilter(QObject* target, QEvent* event) override
+        {
+            auto* timer = qobject_cast<QTimer*>(target);
+            if (event->type() == QEvent::Timer && timer && !timer->isSingleShot() && timer->interval() == TAniIcon::FrameInterval)
+                ++Count;
+            return false;
+        }
+    } ticks;
+    QCoreApplication::instance()->installEventFilter(&ticks);
     auto icon = std::make_unique<TAniIcon>(nullptr);
     icon->AniFile().ReadData(BusyCursorData());
     icon->SetAnimated(true);
+    RunFor(100);
+    EXPECT_GT(ticks.Count, 0) << "the animating icon's timer ticks";
     icon.reset();
-    RunFor(50);
-    SUCCEED();
+    ticks.Count = 0;
+    RunFor(100);
+    QCoreApplication::instance()->removeEventFilter(&ticks);
+    EXPECT_EQ(ticks.Count, 0) << "no frame timer ticks once the icon is freed";
 }
