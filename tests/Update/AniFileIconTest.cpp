@@ -121,21 +121,23 @@ TEST(AniFileIcon, AnimatedRunsOneFrameTimerAndStoppingKeepsTheFrame)
     EXPECT_EQ(std::tuple(changes, icon.Frame()), stopped);
 }
 
+// Counts, while it lives, the ticks of every repeating timer at the icon's
+// frame interval: the icon's own timer is one of them.
+struct FrameTicks : QObject {
+    FrameTicks() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FrameTicks() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        auto* timer = event->type() == QEvent::Timer ? qobject_cast<QTimer*>(target) : nullptr;
+        Count += timer && !timer->isSingleShot() && timer->interval() == TAniIcon::FrameInterval;
+        return false;
+    }
+    int Count = 0;
+};
+
 TEST(AniFileIcon, AnIconFreedWhileAnimatingStopsItsTimer)
 {
-    // Counts the ticks of every repeating timer at the icon's frame interval:
-    // the timer itself is the icon's own.
-    struct FrameTicks : QObject {
-        int Count = 0;
-        bool eventFilter(QObject* target, QEvent* event) override
-        {
-            auto* timer = qobject_cast<QTimer*>(target);
-            if (event->type() == QEvent::Timer && timer && !timer->isSingleShot() && timer->interval() == TAniIcon::FrameInterval)
-                ++Count;
-            return false;
-        }
-    } ticks;
-    QCoreApplication::instance()->installEventFilter(&ticks);
+    FrameTicks ticks;
     auto icon = std::make_unique<TAniIcon>(nullptr);
     icon->AniFile().ReadData(BusyCursorData());
     icon->SetAnimated(true);
@@ -144,6 +146,5 @@ TEST(AniFileIcon, AnIconFreedWhileAnimatingStopsItsTimer)
     icon.reset();
     ticks.Count = 0;
     RunFor(100);
-    QCoreApplication::instance()->removeEventFilter(&ticks);
     EXPECT_EQ(ticks.Count, 0) << "no frame timer ticks once the icon is freed";
 }

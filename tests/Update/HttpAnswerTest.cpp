@@ -48,24 +48,19 @@ bool Play(int fd, const Script& script, int index)
     return hungUp;
 }
 
-// What the user of the client sees after Get: the status and its reason
-// (from 400 on, Get raises them); what it learnt of the document and what
-// reached the stream; the events before the request's end ("hdr ×3":
-// three header lines in a row); the connections the server saw and whether
-// the client hung up on one before the server's answer was over.
-struct Got {
-    std::string Status = "";
+// What the client learnt beyond the status and the document: the
+// document's type, length and name; and the connections the server saw and
+// whether the client hung up on one before the server's answer was over.
+struct Learnt {
     std::string Type = "";
     std::int64_t Length = -1;
     std::string Name = "doc.txt";
-    std::string Document = "";
-    std::string Events = "";
     int Connections = 1;
     bool HungUp = false;
-    auto Tie() const { return std::tie(Status, Type, Length, Name, Document, Events, Connections, HungUp); }
-    bool operator==(const Got& other) const { return Tie() == other.Tie(); }
+    auto Tie() const { return std::tuple(Type, Length, Name, Connections, HungUp); }
+    bool operator==(const Learnt& other) const { return Tie() == other.Tie(); }
 };
-void PrintTo(const Got& got, std::ostream* os) { *os << ::testing::PrintToString(got.Tie()); }
+void PrintTo(const Learnt& learnt, std::ostream* os) { *os << ::testing::PrintToString(learnt.Tie()); }
 
 // Where the document goes: into memory, onto a full disk, or through a
 // handler of its start that cannot create the file.
@@ -75,10 +70,17 @@ struct FullStream : TMemoryStream {
     std::int64_t Write(const void*, std::int64_t count) override { return count > 3 ? 3 : count; }
 };
 
+// An answer and what Get makes of it: the status it ends with (from 400 on
+// Get raises its reason), the events before the request's end ("hdr x3":
+// three header lines in a row), the document that reached the stream, and
+// what else the client learnt.
 struct AnswerRow {
     const char* Name;
     Script Answer;
-    Got Expected;
+    std::string Status;
+    std::string Events;
+    std::string Document = "";
+    Learnt Also = {};
     std::string Target = "/doc.txt";
     THttpRequest Request = RequestGet;
     Saving Into = Saving::InMemory;
@@ -89,93 +91,81 @@ const std::string kIs200 = "HTTP/1.0 200 OK\r\n";
 
 const AnswerRow kAnswers[] = {
     { "AWholeDocumentArrivesInTheStream", kOk,
-        { .Status = "200 OK", .Type = "text/plain", .Length = 5, .Document = "hello", .Events = "hdr ×3, begin, data 5, end" } },
+        "200 OK", "hdr x3, begin, data 5, end", "hello", { .Type = "text/plain", .Length = 5 } },
     { "ABodyInThePacketOfTheEmptyLineIsTheFirstPiece", { Bytes(kIs200 + "\r\nfirst"), kPause, Bytes("second") },
-        { .Status = "200 OK", .Document = "firstsecond", .Events = "hdr, begin, data 5, data 6, end" } },
+        "200 OK", "hdr, begin, data 5, data 6, end", "firstsecond" },
     { "HeaderValuesSkipTheBlanksAfterTheColon",
         "HTTP/1.1 200 OK\r\nContent-Type:text/plain\r\nWWW-Authenticate: \t Basic realm=x\r\nX-Other: y\r\n\r\n",
-        { .Status = "200 OK", .Type = "text/plain", .Events = "hdr ×4" } },
+        "200 OK", "hdr x4", "", { .Type = "text/plain" } },
     { "AnInstallerAnsweredAsHtmlIsNamedHtm", kIs200 + "Content-Type: text/html\r\n\r\n<html></html>",
-        { .Status = "200 OK", .Type = "text/html", .Name = "update.htm", .Document = "<html></html>",
-            .Events = "hdr ×2, begin, data 13, end" }, "/Corvana/update/update.EXE" },
+        "200 OK", "hdr x2, begin, data 13, end", "<html></html>", { .Type = "text/html", .Name = "update.htm" },
+        "/Corvana/update/update.EXE" },
     { "AStatusOf400OrMoreRaisesAndClosesAfterTheStatusLine",
         { Bytes("HTTP/1.0 404 Not Found here\r\n"), kAwaitHangUp, Bytes("Content-Type: text/html\r\n\r\nbody") },
-        { .Status = "404 Not Found here", .Events = "hdr", .HungUp = true } },
+        "404 Not Found here", "hdr", "", { .HungUp = true } },
     { "AnAnswerWithoutBodyFiresNoDocumentEvents", "HTTP/1.0 304 Not Modified\r\nContent-Length: 120\r\n\r\n",
-        { .Status = "304 Not Modified", .Length = 120, .Events = "hdr ×2" } },
-    { "HeadNeedsNoBodyForItsContentLength", kIs200 + "Content-Length: 999\r\n\r\n",
-        { .Status = "200 OK", .Length = 999, .Events = "hdr ×2" }, "/doc.txt", RequestHead },
-    { "WithoutALengthACloseEndsTheDocument", kIs200 + "\r\n12345",
-        { .Status = "200 OK", .Document = "12345", .Events = "hdr, begin, data 5, end" } },
+        "304 Not Modified", "hdr x2", "", { .Length = 120 } },
+    { "HeadNeedsNoBodyForItsContentLength", kIs200 + "Content-Length: 999\r\n\r\n", "200 OK", "hdr x2", "", { .Length = 999 },
+        "/doc.txt", RequestHead },
+    { "WithoutALengthACloseEndsTheDocument", kIs200 + "\r\n12345", "200 OK", "hdr, begin, data 5, end", "12345" },
     { "TheIdentityCodingIsNoCodingAtAll", kIs200 + "Transfer-Encoding: Identity\r\nContent-Length: 5\r\n\r\nhello",
-        { .Status = "200 OK", .Length = 5, .Document = "hello", .Events = "hdr ×3, begin, data 5, end" } },
+        "200 OK", "hdr x3, begin, data 5, end", "hello", { .Length = 5 } },
 
     // A document that did not arrive whole is a failure.
-    { "NoAnswerIsAFailure", "", { .Status = "404 no response from the server" } },
+    { "NoAnswerIsAFailure", "", "404 no response from the server", "" },
     { "AnAnswerWithoutStatusLineIsAFailure", "Just some text\r\n\r\nwithout a status line",
-        { .Status = "404 no response from the server", .Document = "without a status line",
-            .Events = "hdr, begin, data 21, end" } },
+        "404 no response from the server", "hdr, begin, data 21, end", "without a status line" },
     { "AHeaderCutShortIsAFailure", kIs200 + "Content-Type: text/plain\r\n",
-        { .Status = "404 connection closed before the end of the header", .Type = "text/plain", .Events = "hdr ×2" } },
+        "404 connection closed before the end of the header", "hdr x2", "", { .Type = "text/plain" } },
     { "ABodyCutShortIsAFailure", kIs200 + "Content-Length: 10\r\n\r\n12345",
-        { .Status = "404 connection closed before the end of the document (5 of 10 bytes)", .Length = 10, .Document = "12345",
-            .Events = "hdr ×2, begin, data 5, end" } },
+        "404 connection closed before the end of the document (5 of 10 bytes)", "hdr x2, begin, data 5, end", "12345",
+        { .Length = 10 } },
     { "ABodyShorterThanAnnouncedIsAFailure", kIs200 + "Content-Length: 5\r\n\r\nhel",
-        { .Status = "404 connection closed before the end of the document (3 of 5 bytes)", .Length = 5, .Document = "hel",
-            .Events = "hdr ×2, begin, data 3, end" } },
+        "404 connection closed before the end of the document (3 of 5 bytes)", "hdr x2, begin, data 3, end", "hel",
+        { .Length = 5 } },
     { "AResetConnectionIsAFailure", { Bytes(kIs200 + "\r\npart of it"), kPause, kReset },
-        { .Status = "404 connection lost: Connection reset by peer (Error #10054)", .Document = "part of it",
-            .Events = "hdr, begin, data 10, end" } },
+        "404 connection lost: Connection reset by peer (Error #10054)", "hdr, begin, data 10, end", "part of it" },
 
     // Answers that are not what they claim to be.
-    { "AStatusThatIsNotANumberIsAFailure", "HTTP/1.0 2x0 OK\r\n\r\nbody", { .Status = "404 bad status line from the server" } },
+    { "AStatusThatIsNotANumberIsAFailure", "HTTP/1.0 2x0 OK\r\n\r\nbody", "404 bad status line from the server", "" },
     { "ALengthThatIsNotANumberIsAFailure", kIs200 + "Content-Length: lots\r\n\r\nbody",
-        { .Status = "404 bad Content-Length from the server", .Events = "hdr" } },
-    { "ANegativeLengthIsAFailure", kIs200 + "Content-Length: -4\r\n\r\nbody",
-        { .Status = "404 bad Content-Length from the server", .Events = "hdr" } },
+        "404 bad Content-Length from the server", "hdr" },
+    { "ANegativeLengthIsAFailure", kIs200 + "Content-Length: -4\r\n\r\nbody", "404 bad Content-Length from the server", "hdr" },
     { "AChunkedDocumentIsAFailure", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
-        { .Status = "404 the server sent the document in a transfer coding this client does not read: chunked",
-            .Events = "hdr" } },
-    { "AGzippedChunkedDocumentIsAFailure", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nTransfer-Encoding: gzip, chunked\r\n\r\nhello",
-        { .Status = "404 the server sent the document in a transfer coding this client does not read: gzip, chunked",
-            .Length = 5, .Events = "hdr ×2" } },
+        "404 the server sent the document in a transfer coding this client does not read: chunked", "hdr" },
+    { "AGzippedChunkedDocumentIsAFailure",
+        "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nTransfer-Encoding: gzip, chunked\r\n\r\nhello",
+        "404 the server sent the document in a transfer coding this client does not read: gzip, chunked", "hdr x2", "",
+        { .Length = 5 } },
     { "ABodyLongerThanAnnouncedIsAFailure", kIs200 + "Content-Length: 5\r\n\r\nhello, and more",
-        { .Status = "404 the document is longer than its Content-Length (5 bytes)", .Length = 5,
-            .Events = "hdr ×2, begin, end" } },
+        "404 the document is longer than its Content-Length (5 bytes)", "hdr x2, begin, end", "", { .Length = 5 } },
     { "ABodyWhereNoneWasAnnouncedIsAFailure", kIs200 + "Content-Length: 0\r\n\r\nx",
-        { .Status = "404 the document is longer than its Content-Length (0 bytes)", .Length = 0,
-            .Events = "hdr ×2, begin, end" } },
+        "404 the document is longer than its Content-Length (0 bytes)", "hdr x2, begin, end", "", { .Length = 0 } },
 
     // The client's own side fails the document.
     { "AFailedWriteOfTheBodyIsAFailure", kIs200 + "\r\n" + std::string(5000, 'x'),
-        { .Status = "404 can't save the document: Stream write error", .Events = "hdr, begin, data 5000, end" }, "/doc.txt",
-        RequestGet, Saving::OnAFullDisk },
-    { "AnExceptionInADocumentHandlerEndsTheRequest", kIs200 + "\r\nbody",
-        { .Status = "404 Cannot create file doc.txt", .Events = "hdr, begin" }, "/doc.txt", RequestGet,
-        Saving::ThroughAFailingHandler },
+        "404 can't save the document: Stream write error", "hdr, begin, data 5000, end", "", {}, "/doc.txt", RequestGet,
+        Saving::OnAFullDisk },
+    { "AnExceptionInADocumentHandlerEndsTheRequest", kIs200 + "\r\nbody", "404 Cannot create file doc.txt", "hdr, begin", "", {},
+        "/doc.txt", RequestGet, Saving::ThroughAFailingHandler },
 
     // A header without end fails, and the client hangs up.
     { "AnOverlongHeaderLineFailsAndCloses", { Bytes(kIs200 + "X-Long: " + std::string(10000, 'a')), kAwaitHangUp },
-        { .Status = "404 header line too long", .Events = "hdr", .HungUp = true } },
-    { "AnEndlessHeaderFailsAndCloses", { Bytes(kIs200), { Step::Flood, "X-More: yes\r\n" } },
-        { .Status = "404 response header too large", .Events = "hdr ×5040", .HungUp = true } },
+        "404 header line too long", "hdr", "", { .HungUp = true } },
+    { "AnEndlessHeaderFailsAndCloses", { Bytes(kIs200), { Step::Flood, "X-More: yes\r\n" } }, "404 response header too large",
+        "hdr x5040", "", { .HungUp = true } },
 
     // Relocations that never end, or cannot be followed.
-    { "RelocationsAreBounded", Moved("/again{n}"),
-        { .Status = "404 too many relocations", .Events = "hdr ×22", .Connections = THttpCli::MaxRelocations + 1 } },
-    { "ARelocationToFtpIsAFailure", Moved("ftp://127.0.0.1/file"),
-        { .Status = "404 relocation to an unsupported protocol: ftp", .Events = "hdr" } },
+    { "RelocationsAreBounded", Moved("/again{n}"), "404 too many relocations", "hdr x22", "",
+        { .Connections = THttpCli::MaxRelocations + 1 } },
+    { "ARelocationToFtpIsAFailure", Moved("ftp://127.0.0.1/file"), "404 relocation to an unsupported protocol: ftp", "hdr" },
     { "ARelocationToMailIsAFailure", Moved("mailto:someone@example.org"),
-        { .Status = "404 relocation to an unsupported protocol: mailto", .Events = "hdr" } },
-    { "ARelocationWithoutLocationIsAFailure", Moved(""), { .Status = "404 relocation without a location", .Events = "hdr" } },
-    { "ARelocationWithoutHostIsAFailure", Moved("http:///nohost"),
-        { .Status = "404 relocation without a host name", .Events = "hdr" } },
-    { "ARelocationToAPortNameIsAFailure", Moved("http://127.0.0.1:http/x"),
-        { .Status = "404 invalid port number in the relocation", .Events = "hdr" } },
-    { "ARelocationWithALineBreakIsAFailure", Moved("/a\rX-Injected: 1"),
-        { .Status = "404 line break or NUL in the relocation", .Events = "hdr" } },
-    { "ARelocationWithANulIsAFailure", Moved(std::string("/a\0b", 4)),
-        { .Status = "404 line break or NUL in the relocation", .Events = "hdr" } },
+        "404 relocation to an unsupported protocol: mailto", "hdr" },
+    { "ARelocationWithoutLocationIsAFailure", Moved(""), "404 relocation without a location", "hdr" },
+    { "ARelocationWithoutHostIsAFailure", Moved("http:///nohost"), "404 relocation without a host name", "hdr" },
+    { "ARelocationToAPortNameIsAFailure", Moved("http://127.0.0.1:http/x"), "404 invalid port number in the relocation", "hdr" },
+    { "ARelocationWithALineBreakIsAFailure", Moved("/a\rX-Injected: 1"), "404 line break or NUL in the relocation", "hdr" },
+    { "ARelocationWithANulIsAFailure", Moved(std::string("/a\0b", 4)), "404 line break or NUL in the relocation", "hdr" },
 };
 
 class HttpAnswer : public HttpTest, public ::testing::WithParamInterface<AnswerRow> {};
@@ -213,9 +203,9 @@ TEST_P(HttpAnswer, GetRaisesExactlyForAnAnswerThatIsNotAWholeDocument)
     std::int64_t handedOut = 0;
     for (const std::string& event : events)
         handedOut += event.starts_with("data ") ? std::stoll(event.substr(5)) : 0;
-    EXPECT_EQ((Got { status, http.ContentType, http.ContentLength, http.DocumentName, body.Data(), Runs(events), server->Connections(),
-                  hungUp }),
-        row.Expected);
+    EXPECT_EQ(std::tuple(status, Runs(events), body.Data(),
+                  Learnt { http.ContentType, http.ContentLength, http.DocumentName, server->Connections(), hungUp }),
+        std::tuple(row.Status, row.Events, row.Document, row.Also));
     EXPECT_EQ(std::tuple(out.Failure(), out.Code, http.ReceivedBytes, http.State(), Sent().at(0)),
         std::tuple(http.StatusCode >= 400 ? http.ReasonPhrase : kNothingRaised, http.StatusCode >= 400 ? http.StatusCode : 0,
             handedOut, HttpClientState::Ready, (row.Request == RequestHead ? "HEAD " : "GET ") + row.Target + " HTTP/1.0"))

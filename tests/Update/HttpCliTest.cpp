@@ -17,7 +17,7 @@ TEST_F(HttpCli, FetchesTheRootOfABareHostShowingEachRequestLineBeforeTheDocument
     EXPECT_EQ(std::tuple(Sent(), http.DocumentName),
         std::tuple(std::vector<std::string> { "GET / HTTP/1.0", "User-Agent: Corvana", "Host: 127.0.0.1" }, "document.htm"));
     EXPECT_EQ(Runs(events),
-        "cmd GET / HTTP/1.0, cmd User-Agent: Corvana, cmd Host: 127.0.0.1, cmd , hdr ×3, begin, data 5, end, done 1 0");
+        "cmd GET / HTTP/1.0, cmd User-Agent: Corvana, cmd Host: 127.0.0.1, cmd , hdr x3, begin, data 5, end, done 1 0");
 }
 
 TEST_F(HttpCli, TheQueryStaysInTheTargetButNotInTheDocumentName)
@@ -122,8 +122,10 @@ TEST_F(HttpCli, TheHeaderLinesAndAuthenticationValuesOfEveryRequestAreKept)
         "HTTP/1.0 404 Not Found here\r\n" }), "/a.txt");
     ASSERT_EQ(RunGet(http).Failure(), kNothingRaised);
     ASSERT_EQ(RunGet(http).Failure(), "Not Found here");
-    EXPECT_EQ(std::tuple(http.RcvdHeader().Text(), http.AuthenticateValues().Text()),
-        std::tuple("HTTP/1.1 200 OK\nWWW-Authenticate: \t Basic realm=x\nX-Other: y\nHTTP/1.0 404 Not Found here", "Basic realm=x"));
+    EXPECT_EQ(std::tuple(SplitLines(http.RcvdHeader().Text()), http.AuthenticateValues().Text()),
+        std::tuple(std::vector<std::string> { "HTTP/1.1 200 OK", "WWW-Authenticate: \t Basic realm=x", "X-Other: y",
+                       "HTTP/1.0 404 Not Found here" },
+            "Basic realm=x"));
 }
 
 TEST_F(HttpCli, AHostNameIsLookedUp)

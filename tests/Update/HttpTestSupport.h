@@ -101,7 +101,7 @@ inline std::vector<std::string> Lines(const std::string& request)
 }
 
 // The `wanted` lines that are not among `lines`, joined ("" when all are).
-inline std::string Missing(const std::vector<std::string>& lines, std::initializer_list<std::string> wanted)
+inline std::string Missing(const std::vector<std::string>& lines, const std::vector<std::string>& wanted)
 {
     std::string out;
     for (const std::string& line : wanted)
@@ -151,14 +151,14 @@ inline void Record(THttpCli& http, std::vector<std::string>& events)
     };
 }
 
-// The events joined in order, a run of the same one counted ("hdr ×3").
+// The events joined in order, a run of the same one counted ("hdr x3").
 inline std::string Runs(const std::vector<std::string>& events)
 {
     std::string out;
     for (std::size_t i = 0, n; i < events.size(); i += n) {
         for (n = 1; i + n < events.size() && events[i + n] == events[i];)
             ++n;
-        out += (out.empty() ? "" : ", ") + events[i] + (n > 1 ? " ×" + std::to_string(n) : "");
+        out += (out.empty() ? "" : ", ") + events[i] + (n > 1 ? " x" + std::to_string(n) : "");
     }
     return out;
 }
