@@ -87,17 +87,18 @@ struct AnswerRow {
 };
 void PrintTo(const AnswerRow& row, std::ostream* os) { *os << row.Name; }
 
-const std::string kIs200 = "HTTP/1.0 200 OK\r\n";
+// The status line of an answer that goes well so far.
+const std::string kOkLine = "HTTP/1.0 200 OK\r\n";
 
 const AnswerRow kAnswers[] = {
     { "AWholeDocumentArrivesInTheStream", kOk,
         "200 OK", "hdr x3, begin, data 5, end", "hello", { .Type = "text/plain", .Length = 5 } },
-    { "ABodyInThePacketOfTheEmptyLineIsTheFirstPiece", { Bytes(kIs200 + "\r\nfirst"), kPause, Bytes("second") },
+    { "ABodyInThePacketOfTheEmptyLineIsTheFirstPiece", { Bytes(kOkLine + "\r\nfirst"), kPause, Bytes("second") },
         "200 OK", "hdr, begin, data 5, data 6, end", "firstsecond" },
     { "HeaderValuesSkipTheBlanksAfterTheColon",
         "HTTP/1.1 200 OK\r\nContent-Type:text/plain\r\nWWW-Authenticate: \t Basic realm=x\r\nX-Other: y\r\n\r\n",
         "200 OK", "hdr x4", "", { .Type = "text/plain" } },
-    { "AnInstallerAnsweredAsHtmlIsNamedHtm", kIs200 + "Content-Type: text/html\r\n\r\n<html></html>",
+    { "AnInstallerAnsweredAsHtmlIsNamedHtm", kOkLine + "Content-Type: text/html\r\n\r\n<html></html>",
         "200 OK", "hdr x2, begin, data 13, end", "<html></html>", { .Type = "text/html", .Name = "update.htm" },
         "/Corvana/update/update.EXE" },
     { "AStatusOf400OrMoreRaisesAndClosesAfterTheStatusLine",
@@ -105,54 +106,54 @@ const AnswerRow kAnswers[] = {
         "404 Not Found here", "hdr", "", { .HungUp = true } },
     { "AnAnswerWithoutBodyFiresNoDocumentEvents", "HTTP/1.0 304 Not Modified\r\nContent-Length: 120\r\n\r\n",
         "304 Not Modified", "hdr x2", "", { .Length = 120 } },
-    { "HeadNeedsNoBodyForItsContentLength", kIs200 + "Content-Length: 999\r\n\r\n", "200 OK", "hdr x2", "", { .Length = 999 },
+    { "HeadNeedsNoBodyForItsContentLength", kOkLine + "Content-Length: 999\r\n\r\n", "200 OK", "hdr x2", "", { .Length = 999 },
         "/doc.txt", RequestHead },
-    { "WithoutALengthACloseEndsTheDocument", kIs200 + "\r\n12345", "200 OK", "hdr, begin, data 5, end", "12345" },
-    { "TheIdentityCodingIsNoCodingAtAll", kIs200 + "Transfer-Encoding: Identity\r\nContent-Length: 5\r\n\r\nhello",
+    { "WithoutALengthACloseEndsTheDocument", kOkLine + "\r\n12345", "200 OK", "hdr, begin, data 5, end", "12345" },
+    { "TheIdentityCodingIsNoCodingAtAll", kOkLine + "Transfer-Encoding: Identity\r\nContent-Length: 5\r\n\r\nhello",
         "200 OK", "hdr x3, begin, data 5, end", "hello", { .Length = 5 } },
 
     // A document that did not arrive whole is a failure.
     { "NoAnswerIsAFailure", "", "404 no response from the server", "" },
     { "AnAnswerWithoutStatusLineIsAFailure", "Just some text\r\n\r\nwithout a status line",
         "404 no response from the server", "hdr, begin, data 21, end", "without a status line" },
-    { "AHeaderCutShortIsAFailure", kIs200 + "Content-Type: text/plain\r\n",
+    { "AHeaderCutShortIsAFailure", kOkLine + "Content-Type: text/plain\r\n",
         "404 connection closed before the end of the header", "hdr x2", "", { .Type = "text/plain" } },
-    { "ABodyCutShortIsAFailure", kIs200 + "Content-Length: 10\r\n\r\n12345",
+    { "ABodyCutShortIsAFailure", kOkLine + "Content-Length: 10\r\n\r\n12345",
         "404 connection closed before the end of the document (5 of 10 bytes)", "hdr x2, begin, data 5, end", "12345",
         { .Length = 10 } },
-    { "ABodyShorterThanAnnouncedIsAFailure", kIs200 + "Content-Length: 5\r\n\r\nhel",
+    { "ABodyShorterThanAnnouncedIsAFailure", kOkLine + "Content-Length: 5\r\n\r\nhel",
         "404 connection closed before the end of the document (3 of 5 bytes)", "hdr x2, begin, data 3, end", "hel",
         { .Length = 5 } },
-    { "AResetConnectionIsAFailure", { Bytes(kIs200 + "\r\npart of it"), kPause, kReset },
+    { "AResetConnectionIsAFailure", { Bytes(kOkLine + "\r\npart of it"), kPause, kReset },
         "404 connection lost: Connection reset by peer (Error #10054)", "hdr, begin, data 10, end", "part of it" },
 
     // Answers that are not what they claim to be.
     { "AStatusThatIsNotANumberIsAFailure", "HTTP/1.0 2x0 OK\r\n\r\nbody", "404 bad status line from the server", "" },
-    { "ALengthThatIsNotANumberIsAFailure", kIs200 + "Content-Length: lots\r\n\r\nbody",
+    { "ALengthThatIsNotANumberIsAFailure", kOkLine + "Content-Length: lots\r\n\r\nbody",
         "404 bad Content-Length from the server", "hdr" },
-    { "ANegativeLengthIsAFailure", kIs200 + "Content-Length: -4\r\n\r\nbody", "404 bad Content-Length from the server", "hdr" },
+    { "ANegativeLengthIsAFailure", kOkLine + "Content-Length: -4\r\n\r\nbody", "404 bad Content-Length from the server", "hdr" },
     { "AChunkedDocumentIsAFailure", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
         "404 the server sent the document in a transfer coding this client does not read: chunked", "hdr" },
     { "AGzippedChunkedDocumentIsAFailure",
         "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nTransfer-Encoding: gzip, chunked\r\n\r\nhello",
         "404 the server sent the document in a transfer coding this client does not read: gzip, chunked", "hdr x2", "",
         { .Length = 5 } },
-    { "ABodyLongerThanAnnouncedIsAFailure", kIs200 + "Content-Length: 5\r\n\r\nhello, and more",
+    { "ABodyLongerThanAnnouncedIsAFailure", kOkLine + "Content-Length: 5\r\n\r\nhello, and more",
         "404 the document is longer than its Content-Length (5 bytes)", "hdr x2, begin, end", "", { .Length = 5 } },
-    { "ABodyWhereNoneWasAnnouncedIsAFailure", kIs200 + "Content-Length: 0\r\n\r\nx",
+    { "ABodyWhereNoneWasAnnouncedIsAFailure", kOkLine + "Content-Length: 0\r\n\r\nx",
         "404 the document is longer than its Content-Length (0 bytes)", "hdr x2, begin, end", "", { .Length = 0 } },
 
     // The client's own side fails the document.
-    { "AFailedWriteOfTheBodyIsAFailure", kIs200 + "\r\n" + std::string(5000, 'x'),
+    { "AFailedWriteOfTheBodyIsAFailure", kOkLine + "\r\n" + std::string(5000, 'x'),
         "404 can't save the document: Stream write error", "hdr, begin, data 5000, end", "", {}, "/doc.txt", RequestGet,
         Saving::OnAFullDisk },
-    { "AnExceptionInADocumentHandlerEndsTheRequest", kIs200 + "\r\nbody", "404 Cannot create file doc.txt", "hdr, begin", "", {},
+    { "AnExceptionInADocumentHandlerEndsTheRequest", kOkLine + "\r\nbody", "404 Cannot create file doc.txt", "hdr, begin", "", {},
         "/doc.txt", RequestGet, Saving::ThroughAFailingHandler },
 
     // A header without end fails, and the client hangs up.
-    { "AnOverlongHeaderLineFailsAndCloses", { Bytes(kIs200 + "X-Long: " + std::string(10000, 'a')), kAwaitHangUp },
+    { "AnOverlongHeaderLineFailsAndCloses", { Bytes(kOkLine + "X-Long: " + std::string(10000, 'a')), kAwaitHangUp },
         "404 header line too long", "hdr", "", { .HungUp = true } },
-    { "AnEndlessHeaderFailsAndCloses", { Bytes(kIs200), { Step::Flood, "X-More: yes\r\n" } }, "404 response header too large",
+    { "AnEndlessHeaderFailsAndCloses", { Bytes(kOkLine), { Step::Flood, "X-More: yes\r\n" } }, "404 response header too large",
         "hdr x5040", "", { .HungUp = true } },
 
     // Relocations that never end, or cannot be followed.
@@ -186,6 +187,7 @@ TEST_P(HttpAnswer, GetRaisesExactlyForAnAnswerThatIsNotAWholeDocument)
     http.ReceiveStream = row.Into == Saving::OnAFullDisk ? &full : &body;
     std::vector<std::string> events;
     Record(http, events);
+    // What goes out is the request tests' business.
     http.OnCommand = nullptr;
     if (row.Into == Saving::ThroughAFailingHandler)
         http.OnDocBegin = [&](TObject*) {

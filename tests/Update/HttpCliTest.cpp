@@ -1,5 +1,7 @@
-// The HTTP client against a scripted server: what it sends, what it makes
-// of the answer, and the order of its events.
+// The HTTP client against a scripted server: what it sends, a request while
+// one runs, Abort, the header lines it keeps, relocations between hosts, and
+// the URLs it cannot fetch. What it makes of each answer is in
+// HttpAnswerTest.cpp.
 
 #include "tests/Update/HttpTestSupport.h"
 
