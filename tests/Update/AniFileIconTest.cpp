@@ -1,6 +1,8 @@
 #include "tests/Update/AniFileTestData.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <memory>
 
@@ -119,12 +121,30 @@ TEST(AniFileIcon, AnimatedRunsOneFrameTimerAndStoppingKeepsTheFrame)
     EXPECT_EQ(std::tuple(changes, icon.Frame()), stopped);
 }
 
+// Counts, while it lives, the ticks of every repeating timer at the icon's
+// frame interval: the icon's own timer is one of them.
+struct FrameTicks : QObject {
+    FrameTicks() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FrameTicks() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        auto* timer = event->type() == QEvent::Timer ? qobject_cast<QTimer*>(target) : nullptr;
+        Count += timer && !timer->isSingleShot() && timer->interval() == TAniIcon::FrameInterval;
+        return false;
+    }
+    int Count = 0;
+};
+
 TEST(AniFileIcon, AnIconFreedWhileAnimatingStopsItsTimer)
 {
+    FrameTicks ticks;
     auto icon = std::make_unique<TAniIcon>(nullptr);
     icon->AniFile().ReadData(BusyCursorData());
     icon->SetAnimated(true);
+    RunFor(100);
+    EXPECT_GT(ticks.Count, 0) << "the animating icon's timer ticks";
     icon.reset();
-    RunFor(50);
-    SUCCEED();
+    ticks.Count = 0;
+    RunFor(100);
+    EXPECT_EQ(ticks.Count, 0) << "no frame timer ticks once the icon is freed";
 }

@@ -1,36 +1,25 @@
-// The HTTP client against a scripted server: what it sends, what it makes
-// of the answer, and the order of its events.
+// The HTTP client against a scripted server: what it sends, a request while
+// one runs, Abort, the header lines it keeps, relocations between hosts, and
+// the URLs it cannot fetch. What it makes of each answer is in
+// HttpAnswerTest.cpp.
 
 #include "tests/Update/HttpTestSupport.h"
 
 #include "net/WSocket.h"
 
-const std::string kOk = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello";
-
 using HttpCli = HttpTest;
 
-TEST_F(HttpCli, FetchesTheRootOfABareHostIntoTheStreamWithEventsInOrder)
+TEST_F(HttpCli, FetchesTheRootOfABareHostShowingEachRequestLineBeforeTheDocument)
 {
     Serve(Answer(kOk), "http://127.0.0.1:{port}");
     http.Agent = "Corvana";
-    http.ReceiveStream = &body;
     std::vector<std::string> events;
-    http.OnCommand = [&](TObject*, std::string& line) { events.push_back("cmd " + line); };
-    http.OnDocBegin = [&](TObject*) { events.push_back("begin"); };
-    http.OnDocEnd = [&](TObject*) { events.push_back("end"); };
-    http.OnRequestDone = [&](TObject*, THttpRequest kind, std::uint16_t error) {
-        events.push_back("done " + std::to_string(kind) + " " + std::to_string(error));
-    };
-
+    Record(http, events);
     ASSERT_EQ(RunGet(http).Failure(), kNothingRaised);
-    EXPECT_EQ(std::tuple(http.StatusCode, http.ReasonPhrase, http.ContentType, http.ContentLength, http.ReceivedBytes,
-                  http.DocumentName, body.Data(), http.State()),
-        std::tuple(200, "OK", "text/plain", 5, 5, "document.htm", "hello", HttpClientState::Ready));
-
-    EXPECT_EQ(std::tuple(Sent().at(0), Missing(Sent(), { "User-Agent: Corvana", "Host: 127.0.0.1" })),
-        std::tuple("GET / HTTP/1.0", ""));
-    EXPECT_EQ(events, (std::vector<std::string> { "cmd GET / HTTP/1.0", "cmd User-Agent: Corvana", "cmd Host: 127.0.0.1", "cmd ",
-                          "begin", "end", "done 1 0" }));
+    EXPECT_EQ(std::tuple(Sent(), http.DocumentName),
+        std::tuple(std::vector<std::string> { "GET / HTTP/1.0", "User-Agent: Corvana", "Host: 127.0.0.1" }, "document.htm"));
+    EXPECT_EQ(Runs(events),
+        "cmd GET / HTTP/1.0, cmd User-Agent: Corvana, cmd Host: 127.0.0.1, cmd , hdr x3, begin, data 5, end, done 1 0");
 }
 
 TEST_F(HttpCli, TheQueryStaysInTheTargetButNotInTheDocumentName)
@@ -67,71 +56,6 @@ TEST_F(HttpCli, ThroughAProxyTheWholeUrlIsTheTarget)
     ASSERT_FALSE(RunGet(http).Raised);
     EXPECT_EQ(std::tuple(Sent().at(0), Missing(Sent(), { "Host: update.corvana.example" }), http.DocumentName),
         std::tuple("GET http://update.corvana.example/Corvana/update/update.txt HTTP/1.0", "", "update.txt"));
-}
-
-TEST_F(HttpCli, ABodyInThePacketOfTheEmptyLineIsTheFirstPiece)
-{
-    std::vector<std::string> pieces;
-    http.OnDocData = [&](TObject*, const void* p, int n) { pieces.emplace_back(static_cast<const char*>(p), std::size_t(n)); };
-    ASSERT_FALSE(Fetch([](int fd, const std::string&, int) {
-        SendAll(fd, "HTTP/1.0 200 OK\r\n\r\nfirst");
-        usleep(100 * 1000);
-        SendAll(fd, "second");
-    }, "/doc.txt").Raised);
-    EXPECT_EQ(std::tuple(pieces, http.ReceivedBytes), std::tuple(std::vector<std::string> { "first", "second" }, 11));
-}
-
-TEST_F(HttpCli, HeaderValuesSkipTheBlanksAfterTheColon)
-{
-    int headerLines = 0;
-    http.OnHeaderData = [&](TObject*) { ++headerLines; };
-    ASSERT_FALSE(Fetch(Answer("HTTP/1.1 200 OK\r\nContent-Type:text/plain\r\nWWW-Authenticate: \t Basic realm=x\r\n"
-                              "X-Other: y\r\n\r\n"), "/a").Raised);
-    EXPECT_EQ(http.ContentType, "text/plain");
-    ASSERT_EQ(http.AuthenticateValues().Count(), 1);
-    EXPECT_EQ(std::tuple(http.AuthenticateValues().Strings(0), headerLines, http.RcvdHeader().Strings(3)),
-        std::tuple("Basic realm=x", 4, "X-Other: y"));
-}
-
-TEST_F(HttpCli, AnInstallerAnsweredAsHtmlIsNamedHtm)
-{
-    ASSERT_FALSE(Fetch(Answer("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html></html>"), "/Corvana/update/update.EXE")
-                     .Raised);
-    EXPECT_EQ(http.DocumentName, "update.htm");
-}
-
-TEST_F(HttpCli, AStatusOf400OrMoreRaisesAndClosesAfterTheStatusLine)
-{
-    std::atomic<bool> closedEarly { false };
-    // The handler uses what the test holds: the server goes first.
-    ScriptedServer local([&](int fd, const std::string&, int) {
-        SendAll(fd, "HTTP/1.0 404 Not Found here\r\n");
-        closedEarly = PeerClosed(fd);
-        SendAll(fd, "Content-Type: text/html\r\n\r\nbody");
-    });
-    http.URL = local.Url("/missing.txt");
-    bool docBegan = false;
-    http.OnDocBegin = [&](TObject*) { docBegan = true; };
-    GetOutcome out = RunGet(http);
-    EXPECT_EQ(std::tuple(out.Failure(), out.Code, docBegan), std::tuple("Not Found here", 404, false));
-    EXPECT_EQ(http.RcvdHeader().Strings(http.RcvdHeader().Count() - 1), "HTTP/1.0 404 Not Found here");
-    EXPECT_TRUE(RunUntil([&] { return local.Connections() == 1 && closedEarly.load(); }, 6000));
-}
-
-TEST_F(HttpCli, AResponseWithoutBodyFiresNoDocumentEvents)
-{
-    int docEvents = 0;
-    http.OnDocBegin = [&](TObject*) { ++docEvents; };
-    http.OnDocEnd = [&](TObject*) { ++docEvents; };
-    ASSERT_FALSE(Fetch(Answer("HTTP/1.0 304 Not Modified\r\nContent-Length: 120\r\n\r\n"), "/same.txt").Raised);
-    EXPECT_EQ(std::tuple(http.StatusCode, docEvents), std::tuple(304, 0));
-}
-
-TEST_F(HttpCli, HeadNeedsNoBodyForItsContentLength)
-{
-    Serve(Answer("HTTP/1.0 200 OK\r\nContent-Length: 999\r\n\r\n"), "/big.bin");
-    ASSERT_NO_THROW(http.RunRequest(RequestHead));
-    EXPECT_EQ(std::tuple(Sent().at(0), http.ContentLength), std::tuple("HEAD /big.bin HTTP/1.0", 999));
 }
 
 TEST_F(HttpCli, PostSendsTheStreamAfterTheHeader)
@@ -193,27 +117,23 @@ TEST_F(HttpCli, AbortEndsARunningRequestWhichThenFailsOnce)
     EXPECT_EQ(http.RequestError, 0);
 }
 
-TEST_F(HttpCli, TheHeaderLinesOfEveryRequestAreKept)
+TEST_F(HttpCli, TheHeaderLinesAndAuthenticationValuesOfEveryRequestAreKept)
 {
-    ASSERT_FALSE(Fetch(Answer(kOk), "/a.txt").Raised);
-    int first = http.RcvdHeader().Count();
-    ASSERT_FALSE(RunGet(http).Raised);
-    ASSERT_EQ(http.RcvdHeader().Count(), 2 * first);
-    EXPECT_EQ(std::tuple(http.RcvdHeader().Strings(0), http.RcvdHeader().Strings(first)),
-        std::tuple("HTTP/1.0 200 OK", "HTTP/1.0 200 OK"));
+    // Lines the client reads nothing from, and the status line of a failure, too.
+    Serve(InTurn({ "HTTP/1.1 200 OK\r\nWWW-Authenticate: \t Basic realm=x\r\nX-Other: y\r\n\r\n",
+        "HTTP/1.0 404 Not Found here\r\n" }), "/a.txt");
+    ASSERT_EQ(RunGet(http).Failure(), kNothingRaised);
+    ASSERT_EQ(RunGet(http).Failure(), "Not Found here");
+    EXPECT_EQ(std::tuple(SplitLines(http.RcvdHeader().Text()), http.AuthenticateValues().Text()),
+        std::tuple(std::vector<std::string> { "HTTP/1.1 200 OK", "WWW-Authenticate: \t Basic realm=x", "X-Other: y",
+                       "HTTP/1.0 404 Not Found here" },
+            "Basic realm=x"));
 }
 
 TEST_F(HttpCli, AHostNameIsLookedUp)
 {
     EXPECT_EQ(Fetch(Answer(kOk), "http://localhost:{port}/").Failure(), kNothingRaised);
     EXPECT_EQ(Missing(Sent(), { "Host: localhost" }), "");
-}
-
-TEST_F(HttpCli, ARefusedConnectionFailsWithTheSocketError)
-{
-    http.URL = "http://127.0.0.1:" + std::to_string(ScriptedServer(Answer("")).Port()) + "/";  // nobody listens there now
-    GetOutcome out = RunGet(http);
-    EXPECT_EQ(std::tuple(out.Failure(), out.Code), std::tuple("Connection refused (Error #10061)", 404));
 }
 
 TEST_F(HttpCli, RelocationsFollowAbsoluteAndRelativeLocations)
@@ -258,4 +178,67 @@ TEST_F(HttpCli, TheSocketsOwnPumpServesAMultiThreadedClient)
     http.ReceiveStream = &body;
     ASSERT_FALSE(RunGet(http).Raised);
     EXPECT_EQ(body.Data(), "hello");
+}
+
+TEST_F(HttpCli, AnAbsoluteLocationWithoutPortMeansPort80)
+{
+    // Something answers on the old port of the other address; following
+    // there would be the fault.
+    Serve(Answer("HTTP/1.0 302 Found\r\nLocation: http://127.0.0.2/x\r\n\r\n"), "/start");
+    ScriptedServer samePort(Answer("HTTP/1.0 200 OK\r\n\r\nwrong"), "127.0.0.2", server->Port());
+    ASSERT_TRUE(samePort.Bound());
+    GetOutcome out = RunGet(http);
+    EXPECT_EQ(samePort.Connections(), 0);
+    // Nobody listens on port 80 of 127.0.0.2 (or, when something does, it is
+    // not the old port).
+    if (out.Raised) {
+        EXPECT_EQ(out.Message, "Connection refused (Error #10061)");
+    }
+}
+
+TEST_F(HttpCli, CredentialsStayWithTheirHost)
+{
+    ScriptedServer other(Answer("HTTP/1.0 200 OK\r\n\r\nok"), "127.0.0.2");
+    ASSERT_TRUE(other.Bound());
+    ASSERT_FALSE(Fetch(InTurn({ Moved("/same-host"), Moved(other.Url("/elsewhere")) }), "http://joe:pw@127.0.0.1:{port}/start")
+                     .Raised);
+    ASSERT_EQ(server->Requests().size(), 2u);
+    for (const std::string& request : server->Requests())
+        EXPECT_EQ(Missing(Lines(request), { "Authorization: Basic am9lOnB3" }), "");
+    ASSERT_EQ(other.Requests().size(), 1u);
+    EXPECT_EQ(other.Requests()[0].find("Authorization"), std::string::npos);
+}
+
+TEST_F(HttpCli, UrlsThatCannotBeFetchedFailInsteadOfHanging)
+{
+    Serve(Answer("HTTP/1.0 200 OK\r\n\r\nok"));
+    std::string port = Port();
+    const std::pair<std::string, std::string> cases[] = {
+        { "http:///x", "no host name given" },
+        { "", "no host name given" },
+        { "http://127.0.0.1:8o/x", "invalid port number" },
+        { "http://127.0.0.1:99999/x", "invalid port number" },
+        { "https://127.0.0.1:" + port + "/x", "unsupported protocol: https" },
+        { "http://127.0.0.1:" + port + "/x\r\nX-Injected: 1", "line break or NUL in the request" },
+        { "http://127.0.0.1:" + port + std::string("/x\0y", 4), "line break or NUL in the request" },
+        // Nobody listens there now.
+        { "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/", "Connection refused (Error #10061)" },
+    };
+    for (const auto& [url, reason] : cases) {
+        SCOPED_TRACE(url);
+        THttpCli fresh(nullptr);
+        fresh.URL = url;
+        int done = 0;
+        fresh.OnRequestDone = [&](TObject*, THttpRequest, std::uint16_t) { ++done; };
+        GetOutcome out = RunGet(fresh);
+        EXPECT_EQ(std::tuple(out.Failure(), out.Code, done), std::tuple(reason, 404, 1));
+    }
+
+    http.URL = server->Url("/x");
+    http.Agent = "Corvana\r\nX-Injected: 1";
+    EXPECT_EQ(RunGet(http).Message, "line break or NUL in the request");
+    http.Agent = "Corvana";
+    http.Proxy = ":" + port;
+    EXPECT_EQ(RunGet(http).Message, "no host name given");
+    EXPECT_EQ(server->Connections(), 0);
 }

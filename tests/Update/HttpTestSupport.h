@@ -1,8 +1,8 @@
 #pragma once
 // Helpers of the HTTP tests: a scripted server on loopback that answers
 // each connection from a test's own function on a thread of its own, the
-// lines of a request, the outcome of a GET, and a fixture of a client with
-// its server.
+// lines of a request, the outcome of a GET, the client's events, and a
+// fixture of a client with its server.
 
 #include "Update/HttpProt.h"
 #include "platform/Messages.h"
@@ -84,6 +84,10 @@ inline ScriptedServer::Handler InTurn(std::vector<std::string> responses)
     };
 }
 
+// A whole document, and a relocation to `location`.
+inline const std::string kOk = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello";
+inline std::string Moved(const std::string& location) { return "HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n"; }
+
 // A server that answers every connection with the same bytes.
 inline ScriptedServer::Handler Answer(const std::string& response) { return InTurn({ response }); }
 
@@ -97,7 +101,7 @@ inline std::vector<std::string> Lines(const std::string& request)
 }
 
 // The `wanted` lines that are not among `lines`, joined ("" when all are).
-inline std::string Missing(const std::vector<std::string>& lines, std::initializer_list<std::string> wanted)
+inline std::string Missing(const std::vector<std::string>& lines, const std::vector<std::string>& wanted)
 {
     std::string out;
     for (const std::string& line : wanted)
@@ -129,6 +133,35 @@ GetOutcome Outcome(Call call)
     return {};
 }
 inline GetOutcome RunGet(THttpCli& http) { return Outcome([&] { http.Get(); }); }
+
+// Notes the client's events in order: each request line ("cmd " and the
+// line), each header line ("hdr"), the document's begin, pieces ("data "
+// and the length) and end, and the request's report ("done ", its kind and
+// error).
+inline void Record(THttpCli& http, std::vector<std::string>& events)
+{
+    auto note = [&events](std::string event) { events.push_back(std::move(event)); };
+    http.OnCommand = [note](TObject*, std::string& line) { note("cmd " + line); };
+    http.OnHeaderData = [note](TObject*) { note("hdr"); };
+    http.OnDocBegin = [note](TObject*) { note("begin"); };
+    http.OnDocData = [note](TObject*, const void*, int length) { note("data " + std::to_string(length)); };
+    http.OnDocEnd = [note](TObject*) { note("end"); };
+    http.OnRequestDone = [note](TObject*, THttpRequest kind, std::uint16_t error) {
+        note("done " + std::to_string(kind) + " " + std::to_string(error));
+    };
+}
+
+// The events joined in order, a run of the same one counted ("hdr x3").
+inline std::string Runs(const std::vector<std::string>& events)
+{
+    std::string out;
+    for (std::size_t i = 0, n; i < events.size(); i += n) {
+        for (n = 1; i + n < events.size() && events[i + n] == events[i];)
+            ++n;
+        out += (out.empty() ? "" : ", ") + events[i] + (n > 1 ? " x" + std::to_string(n) : "");
+    }
+    return out;
+}
 
 // The first connection gets no answer until the client gives up on it; the
 // others get what `then` sends.

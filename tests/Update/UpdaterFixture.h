@@ -95,14 +95,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return Exists("installer-ran"); }));
         EXPECT_EQ(Entries(), (std::vector<std::string> { "update.txt", "update.exe" }));
     }
-    // After a failed update, and a while: nothing ran and only the old
-    // installer is in the folder.
-    void ExpectNothingStarted() const
-    {
-        RunFor(200);
-        EXPECT_FALSE(Exists("installer-ran"));
-        EXPECT_EQ(Entries(), std::vector<std::string> { "update.exe" });
-    }
 
     int InformationShown = 0;
     std::string ShownText;

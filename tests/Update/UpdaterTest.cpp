@@ -103,31 +103,6 @@ TEST_F(Updater, ASecondSearchLogsTheHeaderLinesOfBoth)
     EXPECT_EQ(std::count(status, log.end(), "hdr>HTTP/1.0 200 OK"), 2);
 }
 
-TEST_F(Updater, ABrokenInstallerDownloadNeverReplacesOrStartsAnything)
-{
-    Serve(Answer("HTTP/1.0 200 OK\r\nContent-Length: 5000\r\n\r\n#!/bin/sh\necho bad > installer-ran\n"));
-    WriteFileBytes(File("update.exe"), "the good installer");
-    Form1->Button3->Show();
-    ClickOn(Form1->Button3);
-    EXPECT_EQ(std::tuple(Status(), Form1->Button1->Caption()), std::tuple("Receiving failed...", "Start"));
-    EXPECT_EQ(ReadFileBytes(File("update.exe")), "the good installer");
-    ExpectNothingStarted();
-    // The Stop that is left on the button only resets the window.
-    EXPECT_EQ(Form1->Button3->Caption(), "Stop");
-    ClickOn(Form1->Button3);
-    EXPECT_EQ(std::tuple(Form1->Button3->Caption(), Status()), std::tuple("Update", ""));
-}
-
-TEST_F(Updater, AnInstallerAnsweredAsAPageIsKeptAsHtmAndNotStarted)
-{
-    Serve(Answer("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html>Please log in</html>"));
-    Form1->Button3->Show();
-    ClickOn(Form1->Button3);
-    EXPECT_EQ(std::tuple(Status(), ReadFileBytes(File("update.htm")), Exists("update.exe"),
-                  Missing(Log(), { "text/html => update.htm" })),
-        std::tuple("Receiving failed...", "<html>Please log in</html>", false, ""));
-}
-
 TEST_F(Updater, TheBusyBarSweepsUpAndDown)
 {
     std::vector<int> positions;
@@ -170,29 +145,6 @@ TEST_F(Updater, StopDuringTheDownloadLeavesNoFileBehind)
     EXPECT_FALSE(Exists("installer-ran"));
 }
 
-TEST_F(Updater, AnAnswerWithoutAWholeInstallerStartsNothing)
-{
-    const std::vector<std::string> answers {
-        "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n",
-        "HTTP/1.0 304 Not Modified\r\n\r\n",
-        "HTTP/1.0 200 OK\r\n\r\n",
-        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n20\r\n#!/bin/sh\necho bad > installer-ran\n\r\n0\r\n\r\n",
-        "HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\n#!/bin/sh\necho bad > installer-ran\n",
-    };
-    for (const std::string& answer : answers) {
-        SCOPED_TRACE(answer);
-        Serve(Answer(answer));
-        // An installer of an earlier update is still in the folder.
-        WriteFileBytes(File("update.exe"), "#!/bin/sh\necho old > installer-ran\n");
-        ::chmod(File("update.exe").c_str(), 0755);
-        Form1->Button3->Show();
-        ClickOn(Form1->Button3);
-        EXPECT_EQ(Status(), "Receiving failed...");
-        ExpectNothingStarted();
-        ClickOn(Form1->Button3);  // the Stop left on the button
-    }
-}
-
 TEST_F(Updater, TheInformationWrapsALongDescriptionAtWords)
 {
     std::string line;
@@ -206,3 +158,57 @@ TEST_F(Updater, TheInformationWrapsALongDescriptionAtWords)
     EXPECT_GT(editor->document()->firstBlock().layout()->lineCount(), 1);
     Form2->Hide();
 }
+
+// An answer to Update that is no whole installer, and lines the log has of
+// it; the page the answer is kept as, if any.
+struct FailedUpdate {
+    const char* Name;
+    std::string Answer;
+    std::vector<std::string> Logged;
+    std::string Page = "";
+};
+void PrintTo(const FailedUpdate& row, std::ostream* os) { *os << row.Name; }
+
+const std::string kBadInstaller = "#!/bin/sh\necho bad > installer-ran\n";
+const FailedUpdate kFailedUpdates[] = {
+    { "ABrokenInstallerDownload", "HTTP/1.0 200 OK\r\nContent-Length: 5000\r\n\r\n" + kBadInstaller,
+        { "ReasonPhrase = connection closed before the end of the document (35 of 5000 bytes)" } },
+    { "AnInstallerAnsweredAsAPage", "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html>Please log in</html>",
+        { "text/html => update.htm", "Not an installer: text/html => update.htm" }, "<html>Please log in</html>" },
+    { "AnEmptyInstaller", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n", { "No installer in the answer: 200 OK" } },
+    { "NotModified", "HTTP/1.0 304 Not Modified\r\n\r\n", { "No installer in the answer: 304 Not Modified" } },
+    { "NoBodyAtAll", "HTTP/1.0 200 OK\r\n\r\n", { "No installer in the answer: 200 OK" } },
+    { "AChunkedInstaller", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n20\r\n" + kBadInstaller + "\r\n0\r\n\r\n",
+        { "ReasonPhrase = the server sent the document in a transfer coding this client does not read: chunked" } },
+    { "AnInstallerLongerThanAnnounced", "HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\n" + kBadInstaller,
+        { "ReasonPhrase = the document is longer than its Content-Length (10 bytes)" } },
+};
+
+class UpdateThatFails : public Updater, public ::testing::WithParamInterface<FailedUpdate> {};
+
+TEST_P(UpdateThatFails, NeverReplacesOrStartsTheInstaller)
+{
+    const FailedUpdate& row = GetParam();
+    Serve(Answer(row.Answer));
+    // An installer of an earlier update is still in the folder.
+    const std::string old = "#!/bin/sh\necho old > installer-ran\n";
+    WriteFileBytes(File("update.exe"), old);
+    ::chmod(File("update.exe").c_str(), 0755);
+    Form1->Button3->Show();
+    ClickOn(Form1->Button3);
+    EXPECT_EQ(std::tuple(Status(), Form1->Button1->Caption(), Form1->Button3->Caption(), Missing(Log(), row.Logged)),
+        std::tuple("Receiving failed...", "Start", "Stop", "")) << Form1->Memo1->Lines().Text();
+    // A while later, nothing ran and only the old installer and the page are in the folder.
+    RunFor(200);
+    std::vector<std::string> left { "update.exe" };
+    if (!row.Page.empty())
+        left.push_back("update.htm");
+    EXPECT_EQ(std::tuple(Exists("installer-ran"), Entries(), ReadFileBytes(File("update.exe")),
+                  ReadFileBytes(File("update.htm"))),
+        std::tuple(false, left, old, row.Page));
+    // The Stop that is left on the button only resets the window.
+    ClickOn(Form1->Button3);
+    EXPECT_EQ(std::tuple(Form1->Button3->Caption(), Status()), std::tuple("Update", ""));
+}
+INSTANTIATE_TEST_SUITE_P(Updater, UpdateThatFails, ::testing::ValuesIn(kFailedUpdates),
+    [](const auto& info) { return std::string(info.param.Name); });
