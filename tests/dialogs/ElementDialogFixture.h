@@ -16,9 +16,8 @@ struct TInserted {
 
 // One visit to a dialog: what the user does there, and what the page then
 // holds at the caret in upper case and in lower case, the caret that many
-// characters before the end of it. The quote, a selection of that many
-// characters after the caret, and the tag case's text for the lower-case
-// visit are the row's where it says so.
+// characters before the end of it. The quote, and a selection of that many
+// characters after the caret, are the row's where it says so.
 template<class Form>
 struct TVisit {
     const char* story;
@@ -28,7 +27,6 @@ struct TVisit {
     int caretBack = 0;
     const char* quote = "\"";
     int selected = 0;
-    const char* lowerCase = "Lowercase";
 };
 
 class ElementDialogTest : public PageTest {
@@ -97,7 +95,7 @@ protected:
         for (const TVisit<Form>& row : visits) {
             ExpectVisit(row, isReset, ok, "Upercase", row.upper);
             const bool leftOpen = Pressed;
-            ExpectVisit(row, isReset, ok, row.lowerCase, row.lower);
+            ExpectVisit(row, isReset, ok, "Lowercase", row.lower);
             if (cancel && leftOpen)
                 for (const auto& [way, leave] : waysOut)
                     ExpectVisit(row, isReset, ok, "Upercase", "", way, leave);

@@ -77,10 +77,6 @@ TEST_F(FrameWizardTest, WritesTheFrameSetOfTheCountAndStepTwoResetsBothStepsHowe
         ClickOn(d->RadioButton2);
         d->UpDown1->Step(btNext);
     };
-    // Step 1 as the last run left it.
-    auto keptThree = [](TForm13* d) {
-        EXPECT_EQ(std::tuple(d->RadioButton2->Checked(), d->Edit1->Text()), std::tuple(true, "3"));
-    };
     // Step 2 changed, Escape (which it does not take), then `leave`.
     auto leftAtStepTwo = [](void (*leave)(TForm14*)) {
         return [=](TForm14* d) {
@@ -126,11 +122,11 @@ TEST_F(FrameWizardTest, WritesTheFrameSetOfTheCountAndStepTwoResetsBothStepsHowe
               ClickOn(d->Button2);
           } },
         { "the choices kept, then Escape at step 1", [=](TForm13* d) {
-              keptThree(d);
+              EXPECT_EQ(std::tuple(d->RadioButton2->Checked(), d->Edit1->Text()), std::tuple(true, "3")) << "as left";
               KeyOn(d->Edit1, Qt::Key_Escape);
           } },
         { "the choices kept, a frame more, then Cancel at step 2", [=](TForm13* d) {
-              keptThree(d);
+              EXPECT_EQ(std::tuple(d->RadioButton2->Checked(), d->Edit1->Text()), std::tuple(true, "3")) << "as left";
               threeColumns(d);
           }, leftAtStepTwo([](TForm14* d) { ClickOn(d->Button2); }) },
         { "the close box at step 2", threeColumns, leftAtStepTwo([](TForm14* d) { CloseBox(d); }) },

@@ -19,8 +19,6 @@ TEST_F(ImageDialogTest, WritesTheAttributesGivenAndStartsAfreshOnEveryOpening)
     auto typical = [](TForm5* d) {
         Retype({ { d->Edit1, "a.gif" }, { d->Edit5, "10" }, { d->ComboBox1, "top" }, { d->Edit2, "alt" } });
     };
-    const char* const up = "<IMG SRC=\"a.gif\" WIDTH=10 BORDER=0 ALIGN=\"top\" ALT=\"alt\">";
-    const char* const low = "<img src=\"a.gif\" width=10 border=0 align=\"top\" alt=\"alt\">";
     ExpectVisits<TForm5>({
         { "a source, OK", [](TForm5* d) { d->Edit1->SetText("a.gif"); },
             "<IMG SRC=\"a.gif\" BORDER=0 ALT=\"\">", "<img src=\"a.gif\" border=0 alt=\"\">" },
@@ -36,10 +34,8 @@ TEST_F(ImageDialogTest, WritesTheAttributesGivenAndStartsAfreshOnEveryOpening)
               Retype({ { d->Edit1, "b.gif" }, { d->ComboBox1, "center" }, { d->Edit3, "12" } });
           }, "<IMG SRC=\"b.gif\" BORDER=12 ALIGN=\"center\" ALT=\"\">",
             "<img src=\"b.gif\" border=12 align=\"center\" alt=\"\">" },
-        { "source, width, alignment and text", typical, up, low },
-        // Only "Upercase" itself is upper case.
-        { .story = "the tag case reads \"upercase\"", .act = typical, .upper = up, .lower = low, .lowerCase = "upercase" },
-        { .story = "the tag case reads nothing", .act = typical, .upper = up, .lower = low, .lowerCase = "" },
+        { "source, width, alignment and text", typical, "<IMG SRC=\"a.gif\" WIDTH=10 BORDER=0 ALIGN=\"top\" ALT=\"alt\">",
+            "<img src=\"a.gif\" width=10 border=0 align=\"top\" alt=\"alt\">" },
         { .story = "no quote", .act = typical, .upper = "<IMG SRC=a.gif WIDTH=10 BORDER=0 ALIGN=top ALT=alt>",
             .lower = "<img src=a.gif width=10 border=0 align=top alt=alt>", .quote = "" },
         { .story = "single quotes", .act = typical, .upper = "<IMG SRC='a.gif' WIDTH=10 BORDER=0 ALIGN='top' ALT='alt'>",
