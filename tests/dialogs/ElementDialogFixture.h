@@ -35,7 +35,8 @@ protected:
     // since its last save, the `selected` characters after the caret
     // selected; lets `use` work it, presses the button `press` where the
     // dialog is still open (which should close it), and returns what the page
-    // gained in their place. The dialog shows once, is closed after, and
+    // gained in their place. The dialog shows once (and each window it
+    // opens in its turn, which `NextWindow` works), is closed after, and
     // leaves the scratch editor empty.
     template<class Form>
     TInserted Use(const std::function<void(Form*)>& use, TButton* Form::*press = nullptr, TLauncher launcher = &OpenDialog<Form>,
@@ -46,11 +47,12 @@ protected:
         const int start = 6;
         SetPage(before, start, selected);
         PageWindow->RichEdit1->SetModified(false);
-        const int shown = ModalShowings;
-        TForm* dialog = nullptr;
+        std::vector<TForm*> windows;  // the dialog, then each window it opens in its turn
         StillOpen = Pressed = false;
         InModal = [&](TForm* form) {
-            dialog = form;
+            windows.push_back(form);
+            if (windows.size() > 1)
+                return NextWindow(form);
             use(static_cast<Form*>(form));
             Pressed = press && form->Visible() && form->ModalResult() == mrNone;
             if (Pressed)
@@ -60,8 +62,9 @@ protected:
                 StillOpen = true, form->Close();
         };
         Do(launcher);
-        EXPECT_EQ(std::tuple(ModalShowings - shown, dialog && dialog->Visible(), PageWindow->RichEdit3->Text()),
-            std::tuple(1, false, ""));
+        EXPECT_EQ(std::tuple(windows.empty() ? 0 : std::ranges::count(windows, windows[0]),
+                      std::ranges::count_if(windows, [](TForm* w) { return w->Visible(); }), PageWindow->RichEdit3->Text()),
+            std::tuple(1, 0, ""));
         for (const auto& check : std::exchange(m_whenClosed, {}))
             check();
         return { Gained(before, start, std::size_t(selected)), PageWindow->RichEdit1->SelStart() - start };
@@ -70,6 +73,12 @@ protected:
     // pressed, `use` having left the dialog open.
     bool StillOpen = false;
     bool Pressed = false;
+    // What the user does in a window the dialog opens in its turn, and how
+    // they leave it; a dialog that opens none by default.
+    std::function<void(TForm*)> NextWindow = [](TForm* window) {
+        ADD_FAILURE() << "\"" << window->Caption() << "\" opened";
+        window->Close();
+    };
 
     // The dialog's table: each row's visit in upper case, then in lower
     // case, `ok` pressed where the user left the dialog open. Where `cancel`

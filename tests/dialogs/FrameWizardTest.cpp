@@ -2,7 +2,7 @@
 // sets it writes, a count it has no frame set for, what step 1 keeps when
 // it is left, and the reset of both steps whenever step 2 closes.
 
-#include "tests/dialogs/PageFixture.h"
+#include "tests/dialogs/ElementDialogFixture.h"
 
 namespace {
 
@@ -30,31 +30,7 @@ struct TWizardRun {
     const char* quote = "\"";
 };
 
-class FrameWizardTest : public With<PageTest, TForm13, TForm14> {
-protected:
-    // What the run wrote; both steps are reset once step 2 has shown.
-    std::string Run(const TWizardRun& run)
-    {
-        bool reached = false;
-        PageWindow->Edit4->SetText(run.tagCase);
-        PageWindow->Edit2->SetText(run.quote);
-        const std::string page = PageWindow->RichEdit1->Text();
-        const int caret = PageWindow->RichEdit1->SelStart();
-        InModal = [&](TForm* form) {
-            if (form == Form13 && run.step1)
-                run.step1(Form13);
-            reached = reached || form == Form14;
-            if (form == Form14 && run.step2)
-                run.step2(Form14);
-            if (form->Visible() && form->ModalResult() == mrNone)
-                ClickOn(form == Form13 ? Form13->Button1 : Form14->Button1);
-        };
-        Do([] { OpenDialog<TForm13>(); });
-        EXPECT_EQ(std::tuple(Form13->Visible(), Form14->Visible(), PageWindow->RichEdit3->Text(), !reached || IsReset(), Errors),
-            std::tuple(false, false, "", true, std::vector<std::string> {})) << run.story;
-        return Gained(page, std::size_t(caret));
-    }
-};
+using FrameWizardTest = DialogsTest<TForm13, TForm14>;
 
 }
 
@@ -131,6 +107,23 @@ TEST_F(FrameWizardTest, WritesTheFrameSetOfTheCountAndStepTwoResetsBothStepsHowe
           }, leftAtStepTwo([](TForm14* d) { ClickOn(d->Button2); }) },
         { "the close box at step 2", threeColumns, leftAtStepTwo([](TForm14* d) { CloseBox(d); }) },
     };
-    for (const TWizardRun& run : runs)
-        EXPECT_EQ(Run(run), run.written) << run.story;
+    // Both steps are reset once step 2 has shown.
+    for (const TWizardRun& run : runs) {
+        PageWindow->Edit4->SetText(run.tagCase);
+        PageWindow->Edit2->SetText(run.quote);
+        bool reached = false;
+        NextWindow = [&](TForm*) {
+            reached = true;
+            if (run.step2)
+                run.step2(Form14);
+            if (Form14->Visible() && Form14->ModalResult() == mrNone)
+                ClickOn(Form14->Button1);
+        };
+        const TInserted got = Use<TForm13>([&](TForm13* d) {
+            if (run.step1)
+                run.step1(d);
+        }, &TForm13::Button1);
+        EXPECT_EQ(std::tuple(got.text, StillOpen, !reached || IsReset(), std::exchange(Errors, {})),
+            std::tuple(run.written, false, true, std::vector<std::string> {})) << run.story;
+    }
 }
