@@ -61,7 +61,8 @@ const KeyCase kCases[] = {
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.what; }
 
-class DialogKeysTest : public DialogsTest<TForm5, TForm6, TForm7, TForm8, TForm11>, public ::testing::WithParamInterface<KeyCase> {};
+class DialogKeysTest : public DialogsTest<TForm5, TForm6, TForm7, TForm8, TForm11>,
+                       public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(DialogKeysTest, TheFocusedButtonTakesEnterAndTheDefaultOneOnlyFromAField)
 {

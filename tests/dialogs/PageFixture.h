@@ -90,10 +90,14 @@ template<class Form>
 void OpenDialog() { Dialog<Form>()->ShowModal(); }
 using TLauncher = void (*)();
 
-// The page text between `start` and the caret.
-inline std::string PageFrom(int start)
+// What the page gained at `start`, in place of the `selected` characters
+// there, since it read `before`; anything else changed fails the test.
+inline std::string Gained(const std::string& before, std::size_t start, std::size_t selected = 0)
 {
-    return PageWindow->RichEdit1->Text().substr(std::size_t(start), std::size_t(PageWindow->RichEdit1->SelStart() - start));
+    const std::string after = PageWindow->RichEdit1->Text();
+    std::string gained = after.substr(start, after.size() + selected - before.size());
+    EXPECT_EQ(after, before.substr(0, start) + gained + before.substr(start + selected));
+    return gained;
 }
 
 // The page's text put in, and the selection made in it.
@@ -141,36 +145,6 @@ protected:
     {
         return std::ranges::all_of(fields, [](TControl* c) { return TextOf(c).empty(); });
     }
-    // Opens the dialog with the launcher, lets `use` work it, presses the
-    // button `press` where the dialog is still open (which should close it),
-    // and returns what went in at the caret. The dialog shows once, is
-    // closed after, and leaves the scratch editor empty.
-    template<class Form>
-    std::string Written(
-        const std::function<void(Form*)>& use, TButton* Form::*press = nullptr, TLauncher launcher = &OpenDialog<Form>)
-    {
-        const int caret = PageWindow->RichEdit1->SelStart();
-        const int shown = ModalShowings;
-        StillOpen = false;
-        InModal = [this, use, press](TForm* form) {
-            m_shown = form;
-            use(static_cast<Form*>(form));
-            if (press && form->Visible() && form->ModalResult() == mrNone)
-                ClickOn(static_cast<Form*>(form)->*press);
-            // A dialog left open would hold the test: close it.
-            if (form->Visible() && form->ModalResult() == mrNone)
-                StillOpen = true, form->Close();
-        };
-        Do(launcher);
-        EXPECT_EQ(std::tuple(ModalShowings - shown, m_shown && m_shown->Visible(), PageWindow->RichEdit3->Text()),
-            std::tuple(1, false, ""));
-        return PageFrom(caret);
-    }
-    // The last dialog used was left open and had to be closed.
-    bool StillOpen = false;
-
-private:
-    TForm* m_shown = nullptr;
 };
 
 // A fixture whose tests find these dialogs made over the page.

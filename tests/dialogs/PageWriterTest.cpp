@@ -20,7 +20,7 @@ TEST_F(PageTest, AttributePiecesFollowCaseQuoteAndCondition)
 
     PageWindow->Edit4->SetText("Upercase");
     EXPECT_TRUE(page.UpperCase());
-    for (const char* other : { "UPERCASE", "Uppercase", "Upercase ", "" }) {
+    for (const char* other : { "UPERCASE", "upercase", "Uppercase", "Upercase ", "" }) {
         PageWindow->Edit4->SetText(other);
         EXPECT_FALSE(page.UpperCase()) << other;
     }

@@ -1,43 +1,45 @@
-#include "tests/dialogs/PageFixture.h"
+// The Select Insert Style dialog: the word each way out leaves for the one
+// who asked.
 
-namespace {
+#include "tests/dialogs/ElementDialogFixture.h"
 
-class SelectInsertStyleTest : public With<PageTest, TForm3> {
-protected:
-    // Opens the dialog, lets `answer` act in it, and returns the word left.
-    std::string Ask(const std::function<void()>& answer)
-    {
-        Written<TForm3>([&](TForm3*) { answer(); });
-        return Form3->Label2->Caption();
-    }
-    void Pick(int index) { PickWithArrows(Form3->ComboBox1, Form3->ComboBox1->Items(index)); }
-};
+using SelectInsertStyleTest = DialogsTest<TForm3>;
 
-}
-
-TEST_F(SelectInsertStyleTest, EachChoiceLeavesItsWord)
+TEST_F(SelectInsertStyleTest, EachChoiceLeavesItsWordAndTheCloseBoxAndEscapeLeaveNone)
 {
     EXPECT_EQ(std::tuple(Form3->Caption(), Form3->ComboBox1->Text()), std::tuple("Select Insert Style", "Hyper Link"));
-    EXPECT_EQ(Ask([&] { ClickOn(Form3->Button1); }), "Link") << "OK without touching the list";
-    const char* words[] = { "Link", "Image", "Sound", "Text" };
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Ask([&] { Pick(i); ClickOn(Form3->Button1); }), words[i]);
-        EXPECT_EQ(Ask([&] { ClickOn(Form3->Button2); }), "No") << "Cancel, whatever is chosen";
-    }
-    // The last choice shows again; typed text that names no item is a link.
-    EXPECT_EQ(Form3->ComboBox1->Text(), "Pre-formated Text");
-    EXPECT_EQ(Ask([&] {
-        Retype(Form3->ComboBox1, "Picture");
-        ClickOn(Form3->Button1);
-    }), "Link");
-}
-
-TEST_F(SelectInsertStyleTest, TheCloseBoxAndEscapeLeaveNoWord)
-{
+    auto pick = [](const char* item) {
+        return [=](TForm3* d) {
+            PickWithArrows(d->ComboBox1, item);
+            ClickOn(d->Button1);
+        };
+    };
+    auto cancel = [](TForm3* d) { ClickOn(d->Button2); };
+    // The word a visit leaves, "Orvelin" being one that no button gives.
+    const std::tuple<const char*, std::function<void(TForm3*)>, const char*> visits[] = {
+        { "the close box", [](TForm3* d) { CloseBox(d); }, "Orvelin" },
+        { "Escape, which does nothing, then the close box", [](TForm3* d) {
+              KeyOn(d->ComboBox1, Qt::Key_Escape);
+              EXPECT_EQ(d->ModalResult(), mrNone);
+              CloseBox(d);
+          }, "Orvelin" },
+        { "OK without touching the list", [](TForm3* d) { ClickOn(d->Button1); }, "Link" },
+        { "Hyper Link picked", pick("Hyper Link"), "Link" },
+        { "Cancel, whatever is chosen", cancel, "No" },
+        { "Image picked", pick("Image"), "Image" },
+        { "Cancel after Image", cancel, "No" },
+        { "Background Sound picked", pick("Background Sound"), "Sound" },
+        { "Cancel after Background Sound", cancel, "No" },
+        { "Pre-formated Text picked", pick("Pre-formated Text"), "Text" },
+        { "the last choice shown again, Cancel", [](TForm3* d) {
+              EXPECT_EQ(d->ComboBox1->Text(), "Pre-formated Text");
+              ClickOn(d->Button2);
+          }, "No" },
+        { "typed text that names no item", [](TForm3* d) { Retype(d->ComboBox1, "Picture"); ClickOn(d->Button1); }, "Link" },
+    };
     Form3->Label2->SetCaption("Orvelin");
-    EXPECT_EQ(Ask([] { Form3->Close(); }), "Orvelin");
-    EXPECT_EQ(Ask([] {
-        KeyOn(Form3->ComboBox1, Qt::Key_Escape);
-        Form3->Close();
-    }), "Orvelin");
+    for (const auto& [story, act, word] : visits) {
+        const TInserted written = Use<TForm3>(act);
+        EXPECT_EQ(std::tuple(StillOpen, written.text, Form3->Label2->Caption()), std::tuple(false, "", word)) << story;
+    }
 }
