@@ -208,7 +208,7 @@ TEST_P(HttpAnswer, GetRaisesExactlyForAnAnswerThatIsNotAWholeDocument)
     EXPECT_EQ(std::tuple(status, Runs(events), body.Data(),
                   Learnt { http.ContentType, http.ContentLength, http.DocumentName, server->Connections(), hungUp }),
         std::tuple(row.Status, row.Events, row.Document, row.Also));
-    EXPECT_EQ(std::tuple(out.Failure(), out.Code, http.ReceivedBytes, http.State(), Sent().at(0)),
+    EXPECT_EQ(std::tuple(out.Failure, out.Code, http.ReceivedBytes, http.State(), Sent().at(0)),
         std::tuple(http.StatusCode >= 400 ? http.ReasonPhrase : kNothingRaised, http.StatusCode >= 400 ? http.StatusCode : 0,
             handedOut, HttpClientState::Ready, (row.Request == RequestHead ? "HEAD " : "GET ") + row.Target + " HTTP/1.0"))
         << "from 400 on Get raises the status and its reason; the bytes received are those handed out; the target was asked for";

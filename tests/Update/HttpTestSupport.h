@@ -84,8 +84,12 @@ inline ScriptedServer::Handler InTurn(std::vector<std::string> responses)
     };
 }
 
-// A whole document, and a relocation to `location`.
-inline const std::string kOk = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello";
+// A whole document of `type`; "hello", and a relocation to `location`.
+inline std::string Ok(const std::string& type, const std::string& body)
+{
+    return "HTTP/1.0 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+inline const std::string kOk = Ok("text/plain", "hello");
 inline std::string Moved(const std::string& location) { return "HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n"; }
 
 // A server that answers every connection with the same bytes.
@@ -110,15 +114,13 @@ inline std::string Missing(const std::vector<std::string>& lines, const std::vec
     return out;
 }
 
-// What Failure() says of a call that did not raise.
+// What Failure says of a call that did not raise.
 inline const std::string kNothingRaised = "(nothing raised)";
 
+// The message and the code a call raised with.
 struct GetOutcome {
-    bool Raised = false;
-    std::string Message;
+    std::string Failure = kNothingRaised;
     int Code = 0;
-    // The message the call raised with, or kNothingRaised.
-    std::string Failure() const { return Raised ? Message : kNothingRaised; }
 };
 
 // What a call of the client raised, if anything.
@@ -128,7 +130,7 @@ GetOutcome Outcome(Call call)
     try {
         call();
     } catch (const EHttpException& e) {
-        return { true, e.Message, e.ErrorCode };
+        return { e.Message, e.ErrorCode };
     }
     return {};
 }

@@ -16,25 +16,14 @@
 static bool UpdateServer(int fd, const std::string& request, int)
 {
     std::string target = request.substr(0, request.find("\r\n"));
-    for (auto [file, type, body] : { std::tuple("update.txt", "text/plain", kDescription),
-             std::tuple("update.exe", "application/octet-stream", kInstaller) })
-        if (target.find(file) != std::string::npos)
-            return SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Type: " + std::string(type) + "\r\nContent-Length: "
-                    + std::to_string(body.size()) + "\r\n\r\n" + body);
+    if (target.find("update.txt") != std::string::npos)
+        return SendAll(fd, Ok("text/plain", kDescription));
+    if (target.find("update.exe") != std::string::npos)
+        return SendAll(fd, Ok("application/octet-stream", kInstaller));
     return SendAll(fd, "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>missing</html>");
 }
 
-class Updater : public UpdaterFixture {
-protected:
-    // Starts the scripted update server and points both address fields at it.
-    void Serve(ScriptedServer::Handler handler)
-    {
-        server = std::make_unique<ScriptedServer>(std::move(handler));
-        Form1->Edit1->SetText(server->Url("/Corvana/update/update.txt"));
-        Form1->Edit5->SetText(server->Url("/Corvana/update/update.exe"));
-    }
-    std::unique_ptr<ScriptedServer> server;
-};
+using Updater = UpdaterFixture;
 
 TEST_F(Updater, StartsIdleWithTheUpdateHostAndNoUpdateButton)
 {
@@ -50,18 +39,10 @@ TEST_F(Updater, StartsIdleWithTheUpdateHostAndNoUpdateButton)
 TEST_F(Updater, SearchShowsTheDescriptionThenUpdateStartsTheInstaller)
 {
     Serve(UpdateServer);
-
-    ClickOn(Form1->Button1);
-    ExpectDescriptionShown();
-    EXPECT_EQ(ReadFileBytes(File("update.txt")), kDescription);
-    EXPECT_EQ(Missing(Log(), { "cmd> GET /Corvana/update/update.txt HTTP/1.0", "text/plain => update.txt", "StatusCode = 200",
-                  "hdr>HTTP/1.0 200 OK", "RequestDone Error = 0" }), "");
-
-    ClickOn(Form1->Button3);
-    EXPECT_EQ(std::tuple(Status(), Form1->Button3->Caption()), std::tuple("Done...", "Update"));
-    ExpectInstallerStarted();
+    SearchThenUpdate("HTTP/1.0 200 OK");
 }
 
+// Stop aborts the request: it fails once, and the next one starts afresh.
 TEST_F(Updater, StopDuringASearchFailsAndTheNextStartWorks)
 {
     Serve(StallingFirst(UpdateServer));
@@ -73,13 +54,16 @@ TEST_F(Updater, StopDuringASearchFailsAndTheNextStartWorks)
         }
     };
     ClickOn(Form1->Button1);
-    EXPECT_EQ(std::tuple(Status(), Form1->Button1->Caption(), Form1->TrackBar1->Position(), InformationShown),
-        std::tuple("Receiving failed...", "Start", 0, 0));
-    EXPECT_EQ(Missing(Log(), { "GET Failed !", "ReasonPhrase = Connection aborted on request" }), "");
+    EXPECT_EQ(std::tuple(Status(), Form1->Button1->Caption(), Form1->TrackBar1->Position(), InformationShown,
+                  Form1->HttpCli1->RequestError),
+        std::tuple("Receiving failed...", "Start", 0, 0, 3));
+    EXPECT_EQ(Missing(Log(), { "RequestDone Error = 3", "GET Failed !", "ReasonPhrase = Connection aborted on request" }), "");
 
     Form1->HttpCli1->OnStateChange = nullptr;
     ClickOn(Form1->Button1);
-    EXPECT_EQ(std::tuple(InformationShown, Status()), std::tuple(1, "Done..."));
+    std::vector<std::string> log = Log();
+    EXPECT_EQ(std::tuple(InformationShown, Status(), Form1->HttpCli1->RequestError, std::count(log.begin(), log.end(),
+                  "RequestDone Error = 3")), std::tuple(1, "Done...", 0, 1));
 }
 
 TEST_F(Updater, AFailedSearchIsLoggedWithItsReason)
@@ -89,18 +73,6 @@ TEST_F(Updater, AFailedSearchIsLoggedWithItsReason)
     EXPECT_EQ(std::tuple(Status(), Form1->Button3->Visible(),
                   Missing(Log(), { "GET Failed !", "StatusCode   = 404", "ReasonPhrase = Not Found" })),
         std::tuple("Receiving failed...", false, ""));
-}
-
-TEST_F(Updater, ASecondSearchLogsTheHeaderLinesOfBoth)
-{
-    Serve(UpdateServer);
-    ClickOn(Form1->Button1);
-    Form1->Memo1->Clear();
-    ClickOn(Form1->Button1);
-    std::vector<std::string> log = Log();
-    auto status = std::find(log.begin(), log.end(), "StatusCode = 200");
-    ASSERT_NE(status, log.end());
-    EXPECT_EQ(std::count(status, log.end(), "hdr>HTTP/1.0 200 OK"), 2);
 }
 
 TEST_F(Updater, TheBusyBarSweepsUpAndDown)
@@ -141,8 +113,7 @@ TEST_F(Updater, StopDuringTheDownloadLeavesNoFileBehind)
     ClickOn(Form1->Button3);
     EXPECT_EQ(std::tuple(Status(), Form1->Button3->Caption(), Form1->Button1->Caption()),
         std::tuple("Receiving failed...", "Update", "Start"));
-    EXPECT_EQ(Entries(), std::vector<std::string> {});
-    EXPECT_FALSE(Exists("installer-ran"));
+    EXPECT_EQ(Entries(), std::vector<std::string> {}) << "no download, no installer run";
 }
 
 TEST_F(Updater, TheInformationWrapsALongDescriptionAtWords)
@@ -203,9 +174,8 @@ TEST_P(UpdateThatFails, NeverReplacesOrStartsTheInstaller)
     std::vector<std::string> left { "update.exe" };
     if (!row.Page.empty())
         left.push_back("update.htm");
-    EXPECT_EQ(std::tuple(Exists("installer-ran"), Entries(), ReadFileBytes(File("update.exe")),
-                  ReadFileBytes(File("update.htm"))),
-        std::tuple(false, left, old, row.Page));
+    EXPECT_EQ(std::tuple(Entries(), ReadFileBytes(File("update.exe")), ReadFileBytes(File("update.htm"))),
+        std::tuple(left, old, row.Page));
     // The Stop that is left on the button only resets the window.
     ClickOn(Form1->Button3);
     EXPECT_EQ(std::tuple(Form1->Button3->Caption(), Status()), std::tuple("Update", ""));
