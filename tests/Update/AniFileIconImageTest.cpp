@@ -1,7 +1,5 @@
 #include "tests/Update/AniFileTestData.h"
 
-using namespace anitest;
-
 static TColor at(const TIconImage& image, int x, int y) { return image.Color[std::size_t(y * 32 + x)]; }
 static bool masked(const TIconImage& image, int x, int y) { return image.Mask[std::size_t(y * 32 + x)]; }
 

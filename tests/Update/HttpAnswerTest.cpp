@@ -8,46 +8,6 @@
 
 namespace {
 
-// One step of a scripted answer: bytes to send ("{n}" stands for the number
-// of the connection), a pause, a wait for the client to hang up, a reset
-// instead of an orderly end, or bytes sent again and again until the client
-// hangs up.
-struct Step {
-    enum Kind { Send, Pause, AwaitHangUp, Reset, Flood } What;
-    std::string Bytes;
-};
-Step Bytes(std::string bytes) { return { Step::Send, std::move(bytes) }; }
-// The steps, or just the bytes of a whole answer.
-struct Script : std::vector<Step> {
-    Script(std::initializer_list<Step> steps) : std::vector<Step>(steps) { }
-    Script(std::string bytes) : std::vector<Step> { Bytes(std::move(bytes)) } { }
-    Script(const char* bytes) : Script(std::string(bytes)) { }
-};
-const Step kPause { Step::Pause, "" }, kAwaitHangUp { Step::AwaitHangUp, "" }, kReset { Step::Reset, "" };
-
-// Plays `script` on connection `index`; whether the client hung up before
-// the script was over.
-bool Play(int fd, const Script& script, int index)
-{
-    bool hungUp = false;
-    for (const Step& step : script) {
-        std::string bytes = step.Bytes;
-        if (std::size_t at = bytes.find("{n}"); at != std::string::npos)
-            bytes.replace(at, 3, std::to_string(index));
-        if (step.What == Step::Send)
-            SendAll(fd, bytes);
-        else if (step.What == Step::Pause)
-            usleep(100 * 1000);
-        else if (step.What == Step::Reset)
-            ResetOnClose(fd);
-        else if (step.What == Step::AwaitHangUp)
-            hungUp = PeerClosed(fd) || hungUp;
-        for (int i = 0; step.What == Step::Flood && i < 100000 && !hungUp; ++i)
-            hungUp = !SendAll(fd, bytes);
-    }
-    return hungUp;
-}
-
 // What the client learnt beyond the status and the document: the
 // document's type, length and name; and the connections the server saw and
 // whether the client hung up on one before the server's answer was over.
@@ -179,8 +139,7 @@ TEST_P(HttpAnswer, GetRaisesExactlyForAnAnswerThatIsNotAWholeDocument)
     std::atomic<bool> hungUp { false };
     std::atomic<int> answered { 0 };
     Serve([&](int fd, const std::string&, int index) {
-        if (Play(fd, row.Answer, index))
-            hungUp = true;
+        hungUp = Play(fd, row.Answer, index) || hungUp;
         ++answered;
     }, row.Target);
     FullStream full;

@@ -49,7 +49,8 @@ const RequestRow kRequests[] = {
           h.Proxy = "127.0.0.1";
           h.ProxyPort = port;
       },
-        { "GET http://update.corvana.example/Corvana/update/update.txt HTTP/1.0", "Host: update.corvana.example" }, "update.txt" },
+        { "GET http://update.corvana.example/Corvana/update/update.txt HTTP/1.0", "Host: update.corvana.example" },
+        "update.txt" },
     { "AHostNameIsLookedUp", "http://localhost:{port}/", nullptr, { "GET / HTTP/1.0", "Host: localhost" }, "document.htm" },
 };
 
@@ -94,10 +95,7 @@ TEST_F(HttpCli, PostSendsTheStreamAfterTheHeader)
 
 TEST_F(HttpCli, ARequestWhileBusyRaisesAndLeavesTheRunningOne)
 {
-    Serve([](int fd, const std::string&, int) {
-        usleep(200 * 1000);
-        SendAll(fd, kOk);
-    }, "/slow.txt");
+    Serve(Answer({ kPause, kPause, Bytes(kOk) }), "/slow.txt");
     http.StartRequest(RequestGet);
     GetOutcome busy = Outcome([&] { http.StartRequest(RequestGet); });
     EXPECT_EQ(std::tuple(busy.Failure, busy.Code), std::tuple("HTTP component is busy", 1));
@@ -134,13 +132,14 @@ TEST_F(HttpCli, RelocationsFollowRelativeAndAbsoluteLocationsTakingCredentialsOn
     ScriptedServer target(Answer(kOk), "127.0.0.2");
     ASSERT_TRUE(target.Bound());
     http.ReceiveStream = &body;
-    ASSERT_EQ(Fetch(InTurn({ "HTTP/1.0 302 Found\r\nLocation: next.txt\r\n\r\nmoved",
-        "HTTP/1.0 301 Moved\r\nLocation: /other/place.txt\r\n\r\n",
-        "HTTP/1.0 302 Found\r\nLocation:" + target.Url("/final.txt") + "\r\n\r\n" }),
-                  "http://joe:pw@127.0.0.1:{port}/dir/first.txt").Failure,
-        kNothingRaised);
+    Serve(InTurn({ "HTTP/1.0 302 Found\r\nLocation: next.txt\r\n\r\nmoved",
+              "HTTP/1.0 301 Moved\r\nLocation: /other/place.txt\r\n\r\n",
+              "HTTP/1.0 302 Found\r\nLocation:" + target.Url("/final.txt") + "\r\n\r\n" }),
+        "http://joe:pw@127.0.0.1:{port}/dir/first.txt");
+    ASSERT_EQ(RunGet(http).Failure, kNothingRaised);
     ASSERT_EQ(server->Requests().size(), 3u);
-    EXPECT_EQ(std::tuple(Sent(1).at(0), Sent(2).at(0)), std::tuple("GET /dir/next.txt HTTP/1.0", "GET /other/place.txt HTTP/1.0"));
+    EXPECT_EQ(std::tuple(Sent(1).at(0), Sent(2).at(0)),
+        std::tuple("GET /dir/next.txt HTTP/1.0", "GET /other/place.txt HTTP/1.0"));
     for (const std::string& request : server->Requests())
         EXPECT_EQ(Missing(Lines(request), { "Authorization: Basic am9lOnB3" }), "");
     ASSERT_EQ(target.Requests().size(), 1u);

@@ -8,9 +8,6 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 
 // The update server's answer to a GET, by the file its first line asks for.
 static bool UpdateServer(int fd, const std::string& request, int)
@@ -45,7 +42,8 @@ TEST_F(Updater, SearchShowsTheDescriptionThenUpdateStartsTheInstaller)
 // Stop aborts the request: it fails once, and the next one starts afresh.
 TEST_F(Updater, StopDuringASearchFailsAndTheNextStartWorks)
 {
-    Serve(StallingFirst(UpdateServer));
+    // The first search gets no answer; the next one gets the description.
+    Serve(InTurn({ { kAwaitHangUp }, Ok("text/plain", kDescription) }));
     Form1->HttpCli1->OnStateChange = [](TObject*) {
         if (Form1->HttpCli1->State() == HttpClientState::WaitingHeader && Form1->Button1->Caption() == "Stop") {
             EXPECT_EQ(Status(), "Searching for updates. Please wait...");
@@ -101,10 +99,7 @@ TEST_F(Updater, ADateThatDoesNotConvertStopsBeforeTheRequest)
 
 TEST_F(Updater, StopDuringTheDownloadLeavesNoFileBehind)
 {
-    Serve([](int fd, const std::string&, int) {
-        SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n#!/bin/sh\necho bad > installer-ran\n");
-        PeerClosed(fd);
-    });
+    Serve(Answer({ Bytes("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n#!/bin/sh\necho bad > installer-ran\n"), kAwaitHangUp }));
     Form1->HttpCli1->OnStateChange = [](TObject*) {
         if (Form1->HttpCli1->State() == HttpClientState::ReceivingBody)
             PostCall([] { ClickOn(Form1->Button3); });
@@ -126,7 +121,7 @@ TEST_F(Updater, TheInformationWrapsALongDescriptionAtWords)
     RunFor(50);
     auto* editor = Form2->RichEdit1->Editor();
     EXPECT_EQ(editor->horizontalScrollBar()->maximum(), 0) << "no scrolling sideways";
-    EXPECT_GT(editor->document()->firstBlock().layout()->lineCount(), 1);
+    EXPECT_GT(editor->document()->lineCount(), 1) << "the one line of text shows on several";
     Form2->Hide();
 }
 
@@ -171,9 +166,8 @@ TEST_P(UpdateThatFails, NeverReplacesOrStartsTheInstaller)
         std::tuple("Receiving failed...", "Start", "Stop", "")) << Form1->Memo1->Lines().Text();
     // A while later, nothing ran and only the old installer and the page are in the folder.
     RunFor(200);
-    std::vector<std::string> left { "update.exe" };
-    if (!row.Page.empty())
-        left.push_back("update.htm");
+    using Names = std::vector<std::string>;
+    Names left = row.Page.empty() ? Names { "update.exe" } : Names { "update.exe", "update.htm" };
     EXPECT_EQ(std::tuple(Entries(), ReadFileBytes(File("update.exe")), ReadFileBytes(File("update.htm"))),
         std::tuple(left, old, row.Page));
     // The Stop that is left on the button only resets the window.
