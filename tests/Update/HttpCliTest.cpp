@@ -121,10 +121,10 @@ TEST_F(HttpCli, TheHeaderLinesAndAuthenticationValuesOfEveryRequestAreKept)
         "HTTP/1.0 404 Not Found here\r\n" }), "/a.txt");
     ASSERT_EQ(RunGet(http).Failure, kNothingRaised);
     ASSERT_EQ(RunGet(http).Failure, "Not Found here");
+    std::vector<std::string> kept { "HTTP/1.1 200 OK", "WWW-Authenticate: \t Basic realm=x", "X-Other: y",
+        "HTTP/1.0 404 Not Found here" };
     EXPECT_EQ(std::tuple(SplitLines(http.RcvdHeader().Text()), http.AuthenticateValues().Text()),
-        std::tuple(std::vector<std::string> { "HTTP/1.1 200 OK", "WWW-Authenticate: \t Basic realm=x", "X-Other: y",
-                       "HTTP/1.0 404 Not Found here" },
-            "Basic realm=x"));
+        std::tuple(kept, "Basic realm=x"));
 }
 
 TEST_F(HttpCli, RelocationsFollowRelativeAndAbsoluteLocationsTakingCredentialsOnlyToTheirHost)

@@ -19,14 +19,6 @@
 #include <string>
 #include <vector>
 
-// Whether the peer closed its side within the time (reading whatever it
-// still sends).
-inline bool PeerClosed(int fd, int timeoutMs = 5000)
-{
-    std::string dropped;
-    return !ReadUntil(fd, dropped, [](const std::string&) { return false; }, timeoutMs);
-}
-
 class ScriptedServer {
 public:
     // Called once per connection with the request as received (header and
@@ -106,6 +98,7 @@ inline const Step kPause { Step::Pause, "" }, kAwaitHangUp { Step::AwaitHangUp, 
 inline bool Play(int fd, const Script& script, int index)
 {
     bool hungUp = false;
+    std::string dropped;
     for (const Step& step : script) {
         std::string bytes = step.Bytes;
         if (std::size_t at = bytes.find("{n}"); at != std::string::npos)
@@ -116,8 +109,9 @@ inline bool Play(int fd, const Script& script, int index)
             usleep(100 * 1000);
         else if (step.What == Step::Reset)
             ResetOnClose(fd);
+        // Reading whatever the client still sends, for five seconds at most.
         else if (step.What == Step::AwaitHangUp)
-            hungUp = PeerClosed(fd) || hungUp;
+            hungUp = !ReadUntil(fd, dropped, [](const std::string&) { return false; }, 5000) || hungUp;
         for (int i = 0; step.What == Step::Flood && i < 100000 && !hungUp; ++i)
             hungUp = !SendAll(fd, bytes);
     }

@@ -20,6 +20,9 @@ static bool UpdateServer(int fd, const std::string& request, int)
     return SendAll(fd, "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>missing</html>");
 }
 
+// An installer that must never run.
+const std::string kBadInstaller = "#!/bin/sh\necho bad > installer-ran\n";
+
 using Updater = UpdaterFixture;
 
 TEST_F(Updater, StartsIdleWithTheUpdateHostAndNoUpdateButton)
@@ -99,7 +102,7 @@ TEST_F(Updater, ADateThatDoesNotConvertStopsBeforeTheRequest)
 
 TEST_F(Updater, StopDuringTheDownloadLeavesNoFileBehind)
 {
-    Serve(Answer({ Bytes("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n#!/bin/sh\necho bad > installer-ran\n"), kAwaitHangUp }));
+    Serve(Answer({ Bytes("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n" + kBadInstaller), kAwaitHangUp }));
     Form1->HttpCli1->OnStateChange = [](TObject*) {
         if (Form1->HttpCli1->State() == HttpClientState::ReceivingBody)
             PostCall([] { ClickOn(Form1->Button3); });
@@ -135,7 +138,6 @@ struct FailedUpdate {
 };
 void PrintTo(const FailedUpdate& row, std::ostream* os) { *os << row.Name; }
 
-const std::string kBadInstaller = "#!/bin/sh\necho bad > installer-ran\n";
 const FailedUpdate kFailedUpdates[] = {
     { "ABrokenInstallerDownload", "HTTP/1.0 200 OK\r\nContent-Length: 5000\r\n\r\n" + kBadInstaller,
         { "ReasonPhrase = connection closed before the end of the document (35 of 5000 bytes)" } },
