@@ -81,9 +81,6 @@ const AnswerRow kAnswers[] = {
     { "ABodyCutShortIsAFailure", kOkLine + "Content-Length: 10\r\n\r\n12345",
         "404 connection closed before the end of the document (5 of 10 bytes)", "hdr x2, begin, data 5, end", "12345",
         { .Length = 10 } },
-    { "ABodyShorterThanAnnouncedIsAFailure", kOkLine + "Content-Length: 5\r\n\r\nhel",
-        "404 connection closed before the end of the document (3 of 5 bytes)", "hdr x2, begin, data 3, end", "hel",
-        { .Length = 5 } },
     { "AResetConnectionIsAFailure", { Bytes(kOkLine + "\r\npart of it"), kPause, kReset },
         "404 connection lost: Connection reset by peer (Error #10054)", "hdr, begin, data 10, end", "part of it" },
 
