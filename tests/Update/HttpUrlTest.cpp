@@ -46,11 +46,11 @@ TEST(HttpUrl, DocumentNameIsTheLastSegmentWithoutQuery)
 
 TEST(HttpUrl, RelativeLocationsResolveAgainstTheCurrentFolder)
 {
-    EXPECT_EQ(ResolveRelativePath("/a/b/c.txt", "d.txt"), "/a/b/d.txt");
-    EXPECT_EQ(ResolveRelativePath("/a/b/c.txt?q=/x/y", "d.txt"), "/a/b/d.txt");
-    EXPECT_EQ(ResolveRelativePath("/", "d.txt"), "/d.txt");
-    EXPECT_EQ(ResolveRelativePath("/a/b/", "sub/e"), "/a/b/sub/e");
-    EXPECT_EQ(ResolveRelativePath("/a/b/c.txt", "/top"), "/top");
+    // The request target, the location, and the path it leads to.
+    const Strings cases[] = { { "/a/b/c.txt", "d.txt", "/a/b/d.txt" }, { "/a/b/c.txt?q=/x/y", "d.txt", "/a/b/d.txt" },
+        { "/", "d.txt", "/d.txt" }, { "/a/b/", "sub/e", "/a/b/sub/e" }, { "/a/b/c.txt", "/top", "/top" } };
+    for (const Strings& c : cases)
+        EXPECT_EQ(ResolveRelativePath(c[0], c[1]), c[2]) << c[0] << " with " << c[1];
 }
 
 TEST(HttpUrl, PortsAreDecimalNumbersOfAPort)
