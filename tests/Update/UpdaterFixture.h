@@ -1,7 +1,9 @@
 #pragma once
 // The updater's two windows, made fresh for each test, working in a
 // temporary folder of their own; the information window is closed by a
-// stand-in user who keeps the text it showed.
+// stand-in user who keeps the text it showed. A test may point them at a
+// scripted update server; the user's whole update is one road, taken
+// against that server and against nginx in a private network.
 
 #include "tests/Update/HttpTestSupport.h"
 
