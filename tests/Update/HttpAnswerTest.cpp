@@ -155,15 +155,14 @@ TEST_P(HttpAnswer, GetRaisesExactlyForAnAnswerThatIsNotAWholeDocument)
     // The server has played its part, and seen whether the client hung up.
     EXPECT_TRUE(RunUntil([&] { return answered == server->Connections(); }, 6000));
     std::string status = std::to_string(http.StatusCode) + " " + http.ReasonPhrase;
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back(), "done " + std::to_string(row.Request) + " 0") << "the request ends with its one report";
-    events.pop_back();
     std::int64_t handedOut = 0;
     for (const std::string& event : events)
         handedOut += event.starts_with("data ") ? std::stoll(event.substr(5)) : 0;
+    std::string report = "done " + std::to_string(row.Request) + " 0";
     EXPECT_EQ(std::tuple(status, Runs(events), body.Data(),
                   Learnt { http.ContentType, http.ContentLength, http.DocumentName, server->Connections(), hungUp }),
-        std::tuple(row.Status, row.Events, row.Document, row.Also));
+        std::tuple(row.Status, row.Events.empty() ? report : row.Events + ", " + report, row.Document, row.Also))
+        << "the request ends with its one report";
     EXPECT_EQ(std::tuple(out.Failure, out.Code, http.ReceivedBytes, http.State(), Sent().at(0)),
         std::tuple(http.StatusCode >= 400 ? http.ReasonPhrase : kNothingRaised, http.StatusCode >= 400 ? http.StatusCode : 0,
             handedOut, HttpClientState::Ready, (row.Request == RequestHead ? "HEAD " : "GET ") + row.Target + " HTTP/1.0"))
