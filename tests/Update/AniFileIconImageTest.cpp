@@ -1,7 +1,5 @@
 #include "tests/Update/AniFileTestData.h"
 
-using namespace anitest;
-
 static TColor at(const TIconImage& image, int x, int y) { return image.Color[std::size_t(y * 32 + x)]; }
 static bool masked(const TIconImage& image, int x, int y) { return image.Mask[std::size_t(y * 32 + x)]; }
 
@@ -11,8 +9,7 @@ static bool masked(const TIconImage& image, int x, int y) { return image.Mask[st
 static std::string markedImage(const std::string& palette, const std::string& mask)
 {
     std::string colour(512, '\0');
-    for (int x = 0; x < 16; ++x)
-        colour[31 * 16 + std::size_t(x)] = 0x11;
+    colour.replace(31 * 16, 16, std::string(16, 0x11));
     for (int row = 0; row < 31; ++row)
         colour[std::size_t(row) * 16] = 0x20;
     return InfoHeader(32, 64, 4) + palette + colour + mask;

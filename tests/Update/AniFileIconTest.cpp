@@ -6,8 +6,6 @@
 
 #include <memory>
 
-using namespace anitest;
-
 // The colour a drawing shows at (10, 10).
 static TColor shownColour(const TAniIcon& icon)
 {
@@ -31,10 +29,17 @@ TEST(AniFileIcon, StepsThroughTheFramesAtTheirRates)
     EXPECT_EQ(std::tuple(seen, changes), std::tuple(std::vector<int> { 1, 1, 1, 2, 0, 1, 1 }, 4));
 }
 
-TEST(AniFileIcon, TheBusyCursorPlaysItsSixteenFramesAndStartsAgain)
+TEST(AniFileIcon, TheBusyCursorPlaysItsSixteenFramesAtTheDefaultRateAndStartsAgain)
 {
     TAniFile file;
     file.ReadData(BusyCursorData());
+    const TAniContents& c = file.Contents();
+    EXPECT_EQ(std::tuple(c.Frames.size(), c.Header.Frames, c.Title, c.Author), std::tuple(16u, 16u, "Corvana busy", "Corvana"));
+    EXPECT_EQ(std::vector(c.Rates.begin(), c.Rates.begin() + 16), std::vector<std::uint32_t>(16, c.Header.DefaultRate));
+    // The ring has a see-through middle and painted dots.
+    const TIconImage& f = c.Frames[0];
+    EXPECT_TRUE(f.Mask[16 * 32 + 16]);
+    EXPECT_GT(std::count(f.Mask.begin(), f.Mask.end(), false), 50);
     int stepsPerFrame = int(file.Header().DefaultRate / 2 + 1);
     std::vector<int> order;
     file.OnFrameChange = [&](TObject*) { order.push_back(file.CurrentFrame()); };
@@ -68,13 +73,15 @@ TEST(AniFileIcon, ANewFileStartsAtItsFirstFrameAndAnEmptyOneDrawsNothing)
     icon.AniFile().ReadData(Plain(2));
     EXPECT_EQ(std::tuple(changes, icon.Frame()), std::tuple(1, 0));
 
-    // Loading without the event; a file without frames.
-    icon.AniFile().LoadFromStream(Riff(Anih(2, 5) + Chunk("junk", "") + FrameList(2)));
-    EXPECT_EQ(std::tuple(changes, icon.AniFile().FrameCount(), shownColour(icon)), std::tuple(1, 0, RGB(7, 7, 7)));
+    // Loading without the event; a file with anything but a rate, sequence
+    // or frame list after its header has no frames.
+    icon.AniFile().LoadFromStream(Riff(Anih(2, 5) + Chunk("junk", "1234") + FrameList(2)));
+    EXPECT_EQ(std::tuple(changes, icon.AniFile().FrameCount(), icon.AniFile().Header().Frames, shownColour(icon)),
+        std::tuple(1, 0, 2u, RGB(7, 7, 7)));
     icon.AniFile().Step();
     EXPECT_EQ(icon.Frame(), 0);
 
-    // A read that fails still shows what it built.
+    // A read that fails still shows what it built: the frames before the cut.
     std::string cut = Plain(3);
     cut.resize(cut.size() - 10);
     EXPECT_THROW(icon.AniFile().ReadData(cut), EReadError);

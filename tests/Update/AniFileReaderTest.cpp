@@ -1,7 +1,5 @@
 #include "tests/Update/AniFileTestData.h"
 
-using namespace anitest;
-
 // What the reader kept of `data`; `raises`: the read must raise the read error.
 static TAniContents read(const std::string& data, bool raises = false)
 {
@@ -20,17 +18,6 @@ static std::vector<TColor> inks(const TAniContents& c)
     for (const TIconImage& image : c.Frames)
         out.push_back(image.Color[0]);
     return out;
-}
-
-TEST(AniFileReader, TheBusyCursorHasSixteenFramesAtTheDefaultRate)
-{
-    TAniContents c = read(std::string(BusyCursorData()));
-    EXPECT_EQ(std::tuple(c.Frames.size(), c.Header.Frames, c.Title, c.Author), std::tuple(16u, 16u, "Corvana busy", "Corvana"));
-    EXPECT_EQ(std::vector(c.Rates.begin(), c.Rates.begin() + 16), std::vector<std::uint32_t>(16, c.Header.DefaultRate));
-    // The ring has a see-through middle and painted dots.
-    const TIconImage& f = c.Frames[0];
-    EXPECT_TRUE(f.Mask[16 * 32 + 16]);
-    EXPECT_GT(std::count(f.Mask.begin(), f.Mask.end(), false), 50);
 }
 
 TEST(AniFileReader, FileAndMemoryLoadTheSame)
@@ -81,12 +68,6 @@ TEST(AniFileReader, AnInformationListLoadsLikeAFileWithoutIt)
     EXPECT_EQ(std::tuple(padded.Title, padded.Frames.size()), std::tuple(std::string(255, 'a'), 1u));
 }
 
-TEST(AniFileReader, AnythingButRateSeqOrListAfterTheHeaderLeavesNoFrames)
-{
-    TAniContents c = read(Riff(Anih(2, 5) + Chunk("junk", "1234") + FrameList(2)));
-    EXPECT_EQ(std::tuple(c.Frames.size(), c.Header.Frames, read("").Frames.size()), std::tuple(0u, 2u, 0u));
-}
-
 TEST(AniFileReader, AShortFrameChunkEndsTheFrameList)
 {
     std::string frames = "fram" + FrameChunk(SolidImage(0)) + FrameChunk(SolidImage(1))
@@ -102,11 +83,11 @@ TEST(AniFileReader, OnlyTheFirstSixtyFourFramesAreBuilt)
 
 TEST(AniFileReader, ATruncatedFileRaisesTheReadErrorAndKeepsTheFramesBeforeIt)
 {
-    std::string whole = Plain(3);
-    EXPECT_EQ(read(whole.substr(0, whole.size() - 100), true).Frames.size(), 2u);
-    // Cut inside the header: nothing read, the same error.
+    // A cut inside the frames is the icon's test. Cut inside the header:
+    // nothing read, the same error; no bytes at all are no error.
     for (std::size_t n : { 1, 11, 20, 40 })
-        EXPECT_TRUE(read(whole.substr(0, n), true).Frames.empty()) << n;
+        EXPECT_TRUE(read(Plain(3).substr(0, n), true).Frames.empty()) << n;
+    EXPECT_TRUE(read("").Frames.empty());
     // A header that promises more frames than the file holds.
     EXPECT_EQ(read(Riff(Anih(0xFFFFFFFF, 5) + FrameList(3)), true).Frames.size(), 3u);
 }

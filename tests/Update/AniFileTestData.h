@@ -3,9 +3,7 @@
 // what the tests of the reader and the icon include. Frame n of a file is
 // filled with Ink(n), so a drawn pixel tells the frame.
 
-#include "Update/AniFileReader.h"
 #include "Update/BusyCursor.h"
-#include "Update/IconImage.h"
 #include "Update/anifile.h"
 #include "platform/Exception.h"
 #include "tests/support/MessageLoop.h"
@@ -16,8 +14,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace anitest {
 
 inline std::string U16(std::uint16_t v) { return { char(v & 0xFF), char(v >> 8) }; }
 inline std::string U32(std::uint32_t v) { return U16(std::uint16_t(v & 0xFFFF)) + U16(std::uint16_t(v >> 16)); }
@@ -91,6 +87,4 @@ inline std::string Riff(const std::string& body) { return "RIFF" + U32(std::uint
 inline std::string Plain(int frames, std::uint32_t defaultRate = 4)
 {
     return Riff(Anih(std::uint32_t(frames), defaultRate) + FrameList(frames));
-}
-
 }

@@ -8,46 +8,6 @@
 
 namespace {
 
-// One step of a scripted answer: bytes to send ("{n}" stands for the number
-// of the connection), a pause, a wait for the client to hang up, a reset
-// instead of an orderly end, or bytes sent again and again until the client
-// hangs up.
-struct Step {
-    enum Kind { Send, Pause, AwaitHangUp, Reset, Flood } What;
-    std::string Bytes;
-};
-Step Bytes(std::string bytes) { return { Step::Send, std::move(bytes) }; }
-// The steps, or just the bytes of a whole answer.
-struct Script : std::vector<Step> {
-    Script(std::initializer_list<Step> steps) : std::vector<Step>(steps) { }
-    Script(std::string bytes) : std::vector<Step> { Bytes(std::move(bytes)) } { }
-    Script(const char* bytes) : Script(std::string(bytes)) { }
-};
-const Step kPause { Step::Pause, "" }, kAwaitHangUp { Step::AwaitHangUp, "" }, kReset { Step::Reset, "" };
-
-// Plays `script` on connection `index`; whether the client hung up before
-// the script was over.
-bool Play(int fd, const Script& script, int index)
-{
-    bool hungUp = false;
-    for (const Step& step : script) {
-        std::string bytes = step.Bytes;
-        if (std::size_t at = bytes.find("{n}"); at != std::string::npos)
-            bytes.replace(at, 3, std::to_string(index));
-        if (step.What == Step::Send)
-            SendAll(fd, bytes);
-        else if (step.What == Step::Pause)
-            usleep(100 * 1000);
-        else if (step.What == Step::Reset)
-            ResetOnClose(fd);
-        else if (step.What == Step::AwaitHangUp)
-            hungUp = PeerClosed(fd) || hungUp;
-        for (int i = 0; step.What == Step::Flood && i < 100000 && !hungUp; ++i)
-            hungUp = !SendAll(fd, bytes);
-    }
-    return hungUp;
-}
-
 // What the client learnt beyond the status and the document: the
 // document's type, length and name; and the connections the server saw and
 // whether the client hung up on one before the server's answer was over.
@@ -121,9 +81,6 @@ const AnswerRow kAnswers[] = {
     { "ABodyCutShortIsAFailure", kOkLine + "Content-Length: 10\r\n\r\n12345",
         "404 connection closed before the end of the document (5 of 10 bytes)", "hdr x2, begin, data 5, end", "12345",
         { .Length = 10 } },
-    { "ABodyShorterThanAnnouncedIsAFailure", kOkLine + "Content-Length: 5\r\n\r\nhel",
-        "404 connection closed before the end of the document (3 of 5 bytes)", "hdr x2, begin, data 3, end", "hel",
-        { .Length = 5 } },
     { "AResetConnectionIsAFailure", { Bytes(kOkLine + "\r\npart of it"), kPause, kReset },
         "404 connection lost: Connection reset by peer (Error #10054)", "hdr, begin, data 10, end", "part of it" },
 
@@ -179,8 +136,7 @@ TEST_P(HttpAnswer, GetRaisesExactlyForAnAnswerThatIsNotAWholeDocument)
     std::atomic<bool> hungUp { false };
     std::atomic<int> answered { 0 };
     Serve([&](int fd, const std::string&, int index) {
-        if (Play(fd, row.Answer, index))
-            hungUp = true;
+        hungUp = Play(fd, row.Answer, index) || hungUp;
         ++answered;
     }, row.Target);
     FullStream full;
@@ -199,16 +155,15 @@ TEST_P(HttpAnswer, GetRaisesExactlyForAnAnswerThatIsNotAWholeDocument)
     // The server has played its part, and seen whether the client hung up.
     EXPECT_TRUE(RunUntil([&] { return answered == server->Connections(); }, 6000));
     std::string status = std::to_string(http.StatusCode) + " " + http.ReasonPhrase;
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back(), "done " + std::to_string(row.Request) + " 0") << "the request ends with its one report";
-    events.pop_back();
     std::int64_t handedOut = 0;
     for (const std::string& event : events)
         handedOut += event.starts_with("data ") ? std::stoll(event.substr(5)) : 0;
+    std::string report = "done " + std::to_string(row.Request) + " 0";
     EXPECT_EQ(std::tuple(status, Runs(events), body.Data(),
                   Learnt { http.ContentType, http.ContentLength, http.DocumentName, server->Connections(), hungUp }),
-        std::tuple(row.Status, row.Events, row.Document, row.Also));
-    EXPECT_EQ(std::tuple(out.Failure(), out.Code, http.ReceivedBytes, http.State(), Sent().at(0)),
+        std::tuple(row.Status, row.Events.empty() ? report : row.Events + ", " + report, row.Document, row.Also))
+        << "the request ends with its one report";
+    EXPECT_EQ(std::tuple(out.Failure, out.Code, http.ReceivedBytes, http.State(), Sent().at(0)),
         std::tuple(http.StatusCode >= 400 ? http.ReasonPhrase : kNothingRaised, http.StatusCode >= 400 ? http.StatusCode : 0,
             handedOut, HttpClientState::Ready, (row.Request == RequestHead ? "HEAD " : "GET ") + row.Target + " HTTP/1.0"))
         << "from 400 on Get raises the status and its reason; the bytes received are those handed out; the target was asked for";

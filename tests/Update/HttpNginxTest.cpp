@@ -32,7 +32,7 @@ TEST_F(HttpNginx, ALargeFileArrivesWholeInAFile)
     {
         TFileStream file(out.File("big.bin"), fmCreate);
         http.ReceiveStream = &file;
-        ASSERT_EQ(RunGet(http).Failure(), kNothingRaised);
+        ASSERT_EQ(RunGet(http).Failure, kNothingRaised);
     }
     EXPECT_EQ(std::tuple(http.StatusCode, http.ContentLength, http.ReceivedBytes, http.ContentType, http.DocumentName),
         std::tuple(200, std::int64_t(data.size()), std::int64_t(data.size()), "application/octet-stream", "big.bin"));
@@ -45,7 +45,7 @@ TEST_F(HttpNginx, AFolderWithoutItsSlashIsRelocated)
     m_server.Put("/docs/index.html", "<html>index</html>");
     http.URL = m_server.Url("/docs");
     http.ReceiveStream = &body;
-    ASSERT_EQ(RunGet(http).Failure(), kNothingRaised);
+    ASSERT_EQ(RunGet(http).Failure, kNothingRaised);
     EXPECT_EQ(std::tuple(body.Data(), http.StatusCode), std::tuple("<html>index</html>", 200));
     // A line of the kept header starts the relocation.
     EXPECT_NE(("\n" + http.RcvdHeader().Text()).find("\nHTTP/1.1 301"), std::string::npos) << http.RcvdHeader().Text();
@@ -55,5 +55,5 @@ TEST_F(HttpNginx, AMissingFileRaisesTheServersReason)
 {
     http.URL = m_server.Url("/nothing/here.txt");
     GetOutcome result = RunGet(http);
-    EXPECT_EQ(std::tuple(result.Failure(), result.Code), std::tuple("Not Found", 404));
+    EXPECT_EQ(std::tuple(result.Failure, result.Code), std::tuple("Not Found", 404));
 }

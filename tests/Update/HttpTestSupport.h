@@ -19,14 +19,6 @@
 #include <string>
 #include <vector>
 
-// Whether the peer closed its side within the time (reading whatever it
-// still sends).
-inline bool PeerClosed(int fd, int timeoutMs = 5000)
-{
-    std::string dropped;
-    return !ReadUntil(fd, dropped, [](const std::string&) { return false; }, timeoutMs);
-}
-
 class ScriptedServer {
 public:
     // Called once per connection with the request as received (header and
@@ -75,29 +67,71 @@ private:
     LoopbackServer m_server;
 };
 
-// A server that answers the connections in turn with `responses`, the last
-// one again and again.
-inline ScriptedServer::Handler InTurn(std::vector<std::string> responses)
+// A whole document of `type`, the one of "hello", and a relocation to
+// `location`.
+inline std::string Ok(const std::string& type, const std::string& body)
 {
-    return [responses](int fd, const std::string&, int index) {
-        SendAll(fd, responses[std::min(std::size_t(index), responses.size() - 1)]);
-    };
+    return "HTTP/1.0 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
-
-// A whole document, and a relocation to `location`.
-inline const std::string kOk = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello";
+inline const std::string kOk = Ok("text/plain", "hello");
 inline std::string Moved(const std::string& location) { return "HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n"; }
 
-// A server that answers every connection with the same bytes.
-inline ScriptedServer::Handler Answer(const std::string& response) { return InTurn({ response }); }
+// One step of a scripted answer: bytes to send ("{n}" stands for the number
+// of the connection), a pause, a wait for the client to hang up, a reset
+// instead of an orderly end, or bytes sent again and again until the client
+// hangs up.
+struct Step {
+    enum Kind { Send, Pause, AwaitHangUp, Reset, Flood } What;
+    std::string Bytes;
+};
+inline Step Bytes(std::string bytes) { return { Step::Send, std::move(bytes) }; }
+// The steps, or just the bytes of a whole answer.
+struct Script : std::vector<Step> {
+    Script(std::initializer_list<Step> steps) : std::vector<Step>(steps) { }
+    Script(std::string bytes) : std::vector<Step> { Bytes(std::move(bytes)) } { }
+    Script(const char* bytes) : Script(std::string(bytes)) { }
+};
+inline const Step kPause { Step::Pause, "" }, kAwaitHangUp { Step::AwaitHangUp, "" }, kReset { Step::Reset, "" };
+
+// Plays `script` on connection `index`; whether the client hung up before
+// the script was over.
+inline bool Play(int fd, const Script& script, int index)
+{
+    bool hungUp = false;
+    std::string dropped;
+    for (const Step& step : script) {
+        std::string bytes = step.Bytes;
+        if (std::size_t at = bytes.find("{n}"); at != std::string::npos)
+            bytes.replace(at, 3, std::to_string(index));
+        if (step.What == Step::Send)
+            SendAll(fd, bytes);
+        else if (step.What == Step::Pause)
+            usleep(100 * 1000);
+        else if (step.What == Step::Reset)
+            ResetOnClose(fd);
+        // Reading whatever the client still sends, for five seconds at most.
+        else if (step.What == Step::AwaitHangUp)
+            hungUp = !ReadUntil(fd, dropped, [](const std::string&) { return false; }, 5000) || hungUp;
+        for (int i = 0; step.What == Step::Flood && i < 100000 && !hungUp; ++i)
+            hungUp = !SendAll(fd, bytes);
+    }
+    return hungUp;
+}
+
+// A server that plays the scripts on the connections in turn, the last one
+// again and again; one that plays the same script on every connection.
+inline ScriptedServer::Handler InTurn(std::vector<Script> scripts)
+{
+    return [scripts](int fd, const std::string&, int index) {
+        Play(fd, scripts[std::min(std::size_t(index), scripts.size() - 1)], index);
+    };
+}
+inline ScriptedServer::Handler Answer(Script script) { return InTurn({ std::move(script) }); }
 
 // The lines of a request's header.
 inline std::vector<std::string> Lines(const std::string& request)
 {
-    std::vector<std::string> out;
-    for (std::size_t start = 0, end; (end = request.find("\r\n", start)) != std::string::npos && end != start; start = end + 2)
-        out.push_back(request.substr(start, end - start));
-    return out;
+    return SplitLines(request.substr(0, request.find("\r\n\r\n")));
 }
 
 // The `wanted` lines that are not among `lines`, joined ("" when all are).
@@ -110,15 +144,13 @@ inline std::string Missing(const std::vector<std::string>& lines, const std::vec
     return out;
 }
 
-// What Failure() says of a call that did not raise.
+// What Failure says of a call that did not raise.
 inline const std::string kNothingRaised = "(nothing raised)";
 
+// The message and the code a call raised with.
 struct GetOutcome {
-    bool Raised = false;
-    std::string Message;
+    std::string Failure = kNothingRaised;
     int Code = 0;
-    // The message the call raised with, or kNothingRaised.
-    std::string Failure() const { return Raised ? Message : kNothingRaised; }
 };
 
 // What a call of the client raised, if anything.
@@ -128,7 +160,7 @@ GetOutcome Outcome(Call call)
     try {
         call();
     } catch (const EHttpException& e) {
-        return { true, e.Message, e.ErrorCode };
+        return { e.Message, e.ErrorCode };
     }
     return {};
 }
@@ -163,18 +195,6 @@ inline std::string Runs(const std::vector<std::string>& events)
     return out;
 }
 
-// The first connection gets no answer until the client gives up on it; the
-// others get what `then` sends.
-inline ScriptedServer::Handler StallingFirst(ScriptedServer::Handler then)
-{
-    return [then](int fd, const std::string& request, int index) {
-        if (index == 0)
-            PeerClosed(fd);
-        else
-            then(fd, request, index);
-    };
-}
-
 // A client and the scripted server it is pointed at.
 class HttpTest : public ::testing::Test {
 protected:
@@ -188,12 +208,6 @@ protected:
             http.URL = target.replace(at, 6, Port());
         else if (!target.empty())
             http.URL = server->Url(target);
-    }
-    // Serves `handler`, points the client at `target` of it and GETs.
-    GetOutcome Fetch(ScriptedServer::Handler handler, const std::string& target)
-    {
-        Serve(std::move(handler), target);
-        return RunGet(http);
     }
     std::string Port() const { return std::to_string(server->Port()); }
     // The lines of the request that came `index`th.

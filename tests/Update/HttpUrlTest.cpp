@@ -19,22 +19,20 @@ static std::vector<Out> Each(const std::function<Out(const std::string&)>& f, co
 
 TEST(HttpUrl, SplitsEveryPartOfTheAuthority)
 {
-    // Each part as it is to come out; nullptr: not looked at.
-    struct Case { const char *Url, *Proto, *User, *Pass, *Host, *Port, *Path; } cases[] = {
+    // The URL, then each part as it is to come out: protocol, user,
+    // password, host, port, path.
+    const Strings cases[] = {
         { "http://joe:s3cret@example.org:8080/a/b.txt?x=1", "http", "joe", "s3cret", "example.org", "8080", "/a/b.txt?x=1" },
-        { "example.org", "", nullptr, nullptr, "example.org", nullptr, "" },
+        { "example.org", "", "", "", "example.org", "", "" },
         // The last "@" and ":" count; a user without ":" has no password.
-        { "http://a@b@host/x", nullptr, "a@b", nullptr, "host", nullptr, nullptr },
-        { "http://user@host:81", nullptr, "user", "", nullptr, "81", nullptr },
-        { "MAILTO:someone@example.org", "mailto", "someone", nullptr, "example.org", nullptr, nullptr },
-        { "http:///x", nullptr, nullptr, nullptr, "", nullptr, "/x" },
+        { "http://a@b@host/x", "http", "a@b", "", "host", "", "/x" },
+        { "http://user@host:81", "http", "user", "", "host", "81", "" },
+        { "MAILTO:someone@example.org", "mailto", "someone", "", "example.org", "", "" },
+        { "http:///x", "http", "", "", "", "", "/x" },
     };
-    for (const Case& c : cases) {
-        THttpUrl u = SplitUrl(c.Url);
-        std::pair<const char*, const std::string&> parts[] = { { c.Proto, u.Proto }, { c.User, u.User }, { c.Pass, u.Pass },
-            { c.Host, u.Host }, { c.Port, u.Port }, { c.Path, u.Path } };
-        for (const auto& [expected, got] : parts)
-            EXPECT_EQ(expected ? got : "", expected ? expected : "") << c.Url;
+    for (const Strings& c : cases) {
+        THttpUrl u = SplitUrl(c[0]);
+        EXPECT_EQ((Strings { c[0], u.Proto, u.User, u.Pass, u.Host, u.Port, u.Path }), c);
     }
 }
 
@@ -48,11 +46,11 @@ TEST(HttpUrl, DocumentNameIsTheLastSegmentWithoutQuery)
 
 TEST(HttpUrl, RelativeLocationsResolveAgainstTheCurrentFolder)
 {
-    EXPECT_EQ(ResolveRelativePath("/a/b/c.txt", "d.txt"), "/a/b/d.txt");
-    EXPECT_EQ(ResolveRelativePath("/a/b/c.txt?q=/x/y", "d.txt"), "/a/b/d.txt");
-    EXPECT_EQ(ResolveRelativePath("/", "d.txt"), "/d.txt");
-    EXPECT_EQ(ResolveRelativePath("/a/b/", "sub/e"), "/a/b/sub/e");
-    EXPECT_EQ(ResolveRelativePath("/a/b/c.txt", "/top"), "/top");
+    // The request target, the location, and the path it leads to.
+    const Strings cases[] = { { "/a/b/c.txt", "d.txt", "/a/b/d.txt" }, { "/a/b/c.txt?q=/x/y", "d.txt", "/a/b/d.txt" },
+        { "/", "d.txt", "/d.txt" }, { "/a/b/", "sub/e", "/a/b/sub/e" }, { "/a/b/c.txt", "/top", "/top" } };
+    for (const Strings& c : cases)
+        EXPECT_EQ(ResolveRelativePath(c[0], c[1]), c[2]) << c[0] << " with " << c[1];
 }
 
 TEST(HttpUrl, PortsAreDecimalNumbersOfAPort)

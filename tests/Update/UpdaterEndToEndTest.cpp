@@ -8,7 +8,6 @@
 
 #include "tests/Update/NginxServer.h"
 #include "tests/Update/UpdaterFixture.h"
-#include "tests/support/MouseInput.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,11 +42,5 @@ TEST_F(UpdaterInNamespace, SearchShowDownloadAndStart)
     if (!std::getenv(kInnerFlag))
         GTEST_SKIP() << "runs inside the namespace of UpdaterEndToEnd";
 
-    ClickOn(Form1->Button1);
-    ExpectDescriptionShown();
-    ASSERT_TRUE(Form1->Button3->Visible());
-
-    ClickOn(Form1->Button3);
-    EXPECT_EQ(Status(), "Done...");
-    ExpectInstallerStarted();
+    SearchThenUpdate("HTTP/1.1 200 OK");
 }

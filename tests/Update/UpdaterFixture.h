@@ -1,7 +1,9 @@
 #pragma once
 // The updater's two windows, made fresh for each test, working in a
 // temporary folder of their own; the information window is closed by a
-// stand-in user who keeps the text it showed.
+// stand-in user who keeps the text it showed. A test may point them at a
+// scripted update server; the user's whole update is one road, taken
+// against that server and against nginx in a private network.
 
 #include "tests/Update/HttpTestSupport.h"
 
@@ -17,6 +19,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 // An installer that leaves a marker in the folder it runs in.
@@ -50,21 +53,27 @@ protected:
         ASSERT_EQ(::chdir(m_oldDir.c_str()), 0);
     }
 
+    // Starts a scripted update server and points both address fields at it.
+    void Serve(ScriptedServer::Handler handler)
+    {
+        server = std::make_unique<ScriptedServer>(std::move(handler));
+        Form1->Edit1->SetText(server->Url("/Corvana/update/update.txt"));
+        Form1->Edit5->SetText(server->Url("/Corvana/update/update.exe"));
+    }
+
     std::string File(const std::string& name) const { return m_dir.File(name); }
-    bool Exists(const std::string& name) const { return ::access(File(name).c_str(), F_OK) == 0; }
     bool Executable(const std::string& name) const
     {
         namespace fs = std::filesystem;
         return (fs::status(File(name)).permissions() & fs::perms::owner_exec) != fs::perms::none;
     }
-    // Which of the files an update may leave are in the folder.
+    // The files in the folder, by name.
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> out;
-        for (const char* name :
-            { "update.txt", "update.exe", "update.htm", "update.txt.part", "update.exe.part", "update.htm.part" })
-            if (Exists(name))
-                out.push_back(name);
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path()))
+            out.push_back(entry.path().filename());
+        std::sort(out.begin(), out.end());
         return out;
     }
 
@@ -80,22 +89,30 @@ protected:
 
     static std::vector<std::string> Log() { return SplitLines(Form1->Memo1->Lines().Text()); }
 
-    // After a search: the description was shown once and Update offered.
-    void ExpectDescriptionShown() const
+    // The user's whole update: Start shows the description and offers
+    // Update, which downloads the installer and starts it; the log has each
+    // request and the header lines of every answer so far (`statusLine`:
+    // the server's).
+    void SearchThenUpdate(const std::string& statusLine)
     {
+        ClickOn(Form1->Button1);
         EXPECT_EQ(std::tuple(InformationShown, ShownText), std::tuple(1, "Corvana 2.1 is out.\nClick Update to install it.\n"));
-        EXPECT_EQ(std::tuple(Status(), Form1->Button1->Caption(), Form1->Button3->Visible()),
-            std::tuple("Done...", "Start", true));
-    }
-    // After an update: the installer came whole and was started.
-    void ExpectInstallerStarted() const
-    {
-        EXPECT_EQ(ReadFileBytes(File("update.exe")), kInstaller);
-        EXPECT_TRUE(Executable("update.exe"));
-        EXPECT_TRUE(RunUntil([&] { return Exists("installer-ran"); }));
-        EXPECT_EQ(Entries(), (std::vector<std::string> { "update.txt", "update.exe" }));
+        EXPECT_EQ(std::tuple(Status(), Form1->Button1->Caption(), Form1->Button3->Visible(), ReadFileBytes(File("update.txt"))),
+            std::tuple("Done...", "Start", true, kDescription));
+        EXPECT_EQ(Missing(Log(), { "cmd> GET /Corvana/update/update.txt HTTP/1.0", "text/plain => update.txt",
+                      "StatusCode = 200", "hdr>" + statusLine, "RequestDone Error = 0" }), "");
+
+        ClickOn(Form1->Button3);
+        EXPECT_EQ(std::tuple(Status(), Form1->Button3->Caption(), ReadFileBytes(File("update.exe")), Executable("update.exe")),
+            std::tuple("Done...", "Update", kInstaller, true));
+        EXPECT_TRUE(RunUntil([&] { return std::filesystem::exists(File("installer-ran")); }));
+        EXPECT_EQ(Entries(), (std::vector<std::string> { "installer-ran", "update.exe", "update.txt" }));
+        std::vector<std::string> log = Log();
+        EXPECT_EQ(std::count(log.rbegin(), std::find(log.rbegin(), log.rend(), "StatusCode = 200"), "hdr>" + statusLine), 2)
+            << "the second answer's log has the header lines of both";
     }
 
+    std::unique_ptr<ScriptedServer> server;
     int InformationShown = 0;
     std::string ShownText;
 

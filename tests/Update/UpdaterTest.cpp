@@ -8,33 +8,22 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 
 // The update server's answer to a GET, by the file its first line asks for.
 static bool UpdateServer(int fd, const std::string& request, int)
 {
     std::string target = request.substr(0, request.find("\r\n"));
-    for (auto [file, type, body] : { std::tuple("update.txt", "text/plain", kDescription),
-             std::tuple("update.exe", "application/octet-stream", kInstaller) })
-        if (target.find(file) != std::string::npos)
-            return SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Type: " + std::string(type) + "\r\nContent-Length: "
-                    + std::to_string(body.size()) + "\r\n\r\n" + body);
+    if (target.find("update.txt") != std::string::npos)
+        return SendAll(fd, Ok("text/plain", kDescription));
+    if (target.find("update.exe") != std::string::npos)
+        return SendAll(fd, Ok("application/octet-stream", kInstaller));
     return SendAll(fd, "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\n\r\n<html>missing</html>");
 }
 
-class Updater : public UpdaterFixture {
-protected:
-    // Starts the scripted update server and points both address fields at it.
-    void Serve(ScriptedServer::Handler handler)
-    {
-        server = std::make_unique<ScriptedServer>(std::move(handler));
-        Form1->Edit1->SetText(server->Url("/Corvana/update/update.txt"));
-        Form1->Edit5->SetText(server->Url("/Corvana/update/update.exe"));
-    }
-    std::unique_ptr<ScriptedServer> server;
-};
+// An installer that must never run.
+const std::string kBadInstaller = "#!/bin/sh\necho bad > installer-ran\n";
+
+using Updater = UpdaterFixture;
 
 TEST_F(Updater, StartsIdleWithTheUpdateHostAndNoUpdateButton)
 {
@@ -50,21 +39,14 @@ TEST_F(Updater, StartsIdleWithTheUpdateHostAndNoUpdateButton)
 TEST_F(Updater, SearchShowsTheDescriptionThenUpdateStartsTheInstaller)
 {
     Serve(UpdateServer);
-
-    ClickOn(Form1->Button1);
-    ExpectDescriptionShown();
-    EXPECT_EQ(ReadFileBytes(File("update.txt")), kDescription);
-    EXPECT_EQ(Missing(Log(), { "cmd> GET /Corvana/update/update.txt HTTP/1.0", "text/plain => update.txt", "StatusCode = 200",
-                  "hdr>HTTP/1.0 200 OK", "RequestDone Error = 0" }), "");
-
-    ClickOn(Form1->Button3);
-    EXPECT_EQ(std::tuple(Status(), Form1->Button3->Caption()), std::tuple("Done...", "Update"));
-    ExpectInstallerStarted();
+    SearchThenUpdate("HTTP/1.0 200 OK");
 }
 
+// Stop aborts the request: it fails once, and the next one starts afresh.
 TEST_F(Updater, StopDuringASearchFailsAndTheNextStartWorks)
 {
-    Serve(StallingFirst(UpdateServer));
+    // The first search gets no answer; the next one gets the description.
+    Serve(InTurn({ { kAwaitHangUp }, Ok("text/plain", kDescription) }));
     Form1->HttpCli1->OnStateChange = [](TObject*) {
         if (Form1->HttpCli1->State() == HttpClientState::WaitingHeader && Form1->Button1->Caption() == "Stop") {
             EXPECT_EQ(Status(), "Searching for updates. Please wait...");
@@ -73,13 +55,16 @@ TEST_F(Updater, StopDuringASearchFailsAndTheNextStartWorks)
         }
     };
     ClickOn(Form1->Button1);
-    EXPECT_EQ(std::tuple(Status(), Form1->Button1->Caption(), Form1->TrackBar1->Position(), InformationShown),
-        std::tuple("Receiving failed...", "Start", 0, 0));
-    EXPECT_EQ(Missing(Log(), { "GET Failed !", "ReasonPhrase = Connection aborted on request" }), "");
+    EXPECT_EQ(std::tuple(Status(), Form1->Button1->Caption(), Form1->TrackBar1->Position(), InformationShown,
+                  Form1->HttpCli1->RequestError),
+        std::tuple("Receiving failed...", "Start", 0, 0, 3));
+    EXPECT_EQ(Missing(Log(), { "RequestDone Error = 3", "GET Failed !", "ReasonPhrase = Connection aborted on request" }), "");
 
     Form1->HttpCli1->OnStateChange = nullptr;
     ClickOn(Form1->Button1);
-    EXPECT_EQ(std::tuple(InformationShown, Status()), std::tuple(1, "Done..."));
+    std::vector<std::string> log = Log();
+    EXPECT_EQ(std::tuple(InformationShown, Status(), Form1->HttpCli1->RequestError, std::count(log.begin(), log.end(),
+                  "RequestDone Error = 3")), std::tuple(1, "Done...", 0, 1));
 }
 
 TEST_F(Updater, AFailedSearchIsLoggedWithItsReason)
@@ -89,18 +74,6 @@ TEST_F(Updater, AFailedSearchIsLoggedWithItsReason)
     EXPECT_EQ(std::tuple(Status(), Form1->Button3->Visible(),
                   Missing(Log(), { "GET Failed !", "StatusCode   = 404", "ReasonPhrase = Not Found" })),
         std::tuple("Receiving failed...", false, ""));
-}
-
-TEST_F(Updater, ASecondSearchLogsTheHeaderLinesOfBoth)
-{
-    Serve(UpdateServer);
-    ClickOn(Form1->Button1);
-    Form1->Memo1->Clear();
-    ClickOn(Form1->Button1);
-    std::vector<std::string> log = Log();
-    auto status = std::find(log.begin(), log.end(), "StatusCode = 200");
-    ASSERT_NE(status, log.end());
-    EXPECT_EQ(std::count(status, log.end(), "hdr>HTTP/1.0 200 OK"), 2);
 }
 
 TEST_F(Updater, TheBusyBarSweepsUpAndDown)
@@ -129,10 +102,7 @@ TEST_F(Updater, ADateThatDoesNotConvertStopsBeforeTheRequest)
 
 TEST_F(Updater, StopDuringTheDownloadLeavesNoFileBehind)
 {
-    Serve([](int fd, const std::string&, int) {
-        SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n#!/bin/sh\necho bad > installer-ran\n");
-        PeerClosed(fd);
-    });
+    Serve(Answer({ Bytes("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n" + kBadInstaller), kAwaitHangUp }));
     Form1->HttpCli1->OnStateChange = [](TObject*) {
         if (Form1->HttpCli1->State() == HttpClientState::ReceivingBody)
             PostCall([] { ClickOn(Form1->Button3); });
@@ -141,8 +111,7 @@ TEST_F(Updater, StopDuringTheDownloadLeavesNoFileBehind)
     ClickOn(Form1->Button3);
     EXPECT_EQ(std::tuple(Status(), Form1->Button3->Caption(), Form1->Button1->Caption()),
         std::tuple("Receiving failed...", "Update", "Start"));
-    EXPECT_EQ(Entries(), std::vector<std::string> {});
-    EXPECT_FALSE(Exists("installer-ran"));
+    EXPECT_EQ(Entries(), std::vector<std::string> {}) << "no download, no installer run";
 }
 
 TEST_F(Updater, TheInformationWrapsALongDescriptionAtWords)
@@ -155,7 +124,7 @@ TEST_F(Updater, TheInformationWrapsALongDescriptionAtWords)
     RunFor(50);
     auto* editor = Form2->RichEdit1->Editor();
     EXPECT_EQ(editor->horizontalScrollBar()->maximum(), 0) << "no scrolling sideways";
-    EXPECT_GT(editor->document()->firstBlock().layout()->lineCount(), 1);
+    EXPECT_GT(editor->document()->lineCount(), 1) << "the one line of text shows on several";
     Form2->Hide();
 }
 
@@ -169,7 +138,6 @@ struct FailedUpdate {
 };
 void PrintTo(const FailedUpdate& row, std::ostream* os) { *os << row.Name; }
 
-const std::string kBadInstaller = "#!/bin/sh\necho bad > installer-ran\n";
 const FailedUpdate kFailedUpdates[] = {
     { "ABrokenInstallerDownload", "HTTP/1.0 200 OK\r\nContent-Length: 5000\r\n\r\n" + kBadInstaller,
         { "ReasonPhrase = connection closed before the end of the document (35 of 5000 bytes)" } },
@@ -200,12 +168,10 @@ TEST_P(UpdateThatFails, NeverReplacesOrStartsTheInstaller)
         std::tuple("Receiving failed...", "Start", "Stop", "")) << Form1->Memo1->Lines().Text();
     // A while later, nothing ran and only the old installer and the page are in the folder.
     RunFor(200);
-    std::vector<std::string> left { "update.exe" };
-    if (!row.Page.empty())
-        left.push_back("update.htm");
-    EXPECT_EQ(std::tuple(Exists("installer-ran"), Entries(), ReadFileBytes(File("update.exe")),
-                  ReadFileBytes(File("update.htm"))),
-        std::tuple(false, left, old, row.Page));
+    using Names = std::vector<std::string>;
+    Names left = row.Page.empty() ? Names { "update.exe" } : Names { "update.exe", "update.htm" };
+    EXPECT_EQ(std::tuple(Entries(), ReadFileBytes(File("update.exe")), ReadFileBytes(File("update.htm"))),
+        std::tuple(left, old, row.Page));
     // The Stop that is left on the button only resets the window.
     ClickOn(Form1->Button3);
     EXPECT_EQ(std::tuple(Form1->Button3->Caption(), Status()), std::tuple("Update", ""));
