@@ -22,6 +22,18 @@ const FailCase kDataFaults[] = {
             // And claims all went well.
         })),
         .Check = [](FtpFault& t) { EXPECT_EQ(t.client->State(), ftpReady); } },
+    { .Name = "ControlConnectionLostMidUpload", .Size = 4 * 1024 * 1024, .Timeout = 5,
+        .Script = Answering("STOR", [](auto&, ScriptConnection& c, auto&) {
+            c.Reply("150 Opening data connection");
+            int fd = c.ConnectData();
+            char buf[4096];
+            ::recv(fd, buf, sizeof buf, MSG_WAITALL);
+            // The server goes away: the data connection first.
+            ::close(fd);
+            usleep(50 * 1000);
+            c.Close();
+        }),
+        .Check = ExpectOneFailureText },
     { .Name = "ControlConnectionClosedAfter150EndsTheRequest",
         .Script = Answering("STOR", [](auto&, ScriptConnection& c, auto&) {
             c.Reply("150 Opening data connection");

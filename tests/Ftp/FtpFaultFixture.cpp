@@ -90,3 +90,11 @@ bool FtpFault::Sent(const std::string& verb) const
 {
     return std::ranges::any_of(server->Commands(), [&](const std::string& c) { return c.rfind(verb, 0) == 0; });
 }
+
+void ExpectOneFailureText(FtpFault& t)
+{
+    const DoneRecord& done = t.client.Done[0];
+    EXPECT_NE(t.client->ErrorMessage(), "426 Timeout");
+    EXPECT_EQ(std::tuple(done.Error != 0, done.LastResponse, t.client->StatusCode(), FtpReplyNumber(done.ErrorMessage)),
+        std::tuple(true, done.ErrorMessage, done.Error, done.Error));
+}

@@ -49,6 +49,10 @@ inline void PrintTo(const FailCase& c, std::ostream* os) { *os << c.Name; }
 // Rows are named after their `Name`.
 template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.Name; }
 
+// The status code, the last response and the error message tell the same
+// failure, and it is not a time-out.
+void ExpectOneFailureText(FtpFault& t);
+
 class FtpFault : public ::testing::Test {
 public:
     // Runs the case's upload and its checks.

@@ -39,7 +39,7 @@ const FailCase kReplyFaults[] = {
     { .Name = "EndlessLineGivesUpTheConnection", .Timeout = 5,
         .Script = EndlessLine,
         .Check = [](FtpFault& t) {
-            EXPECT_NE(t.client->ErrorMessage(), "426 Timeout");
+            ExpectOneFailureText(t);
             EXPECT_TRUE(t.client.SawDisplay("! Reply line too long"));
         } },
     // A reply that goes on and on: its lines keep coming faster than the
@@ -125,36 +125,3 @@ TEST_F(FtpFault, MultiLineRepliesRunTheirStepOnce)
     for (const char* line : { "<  second line begins with a blank", "< 230-Second line", "< not a code" })
         EXPECT_TRUE(client.SawDisplay(line)) << line;
 }
-
-namespace {
-
-class FtpFailureTexts : public FtpFault, public ::testing::WithParamInterface<FailCase> { };
-
-const FailCase kTextCases[] = {
-    { .Name = "ControlConnectionLostMidUpload", .Script = Answering("STOR", [](auto&, ScriptConnection& c, auto&) {
-         c.Reply("150 Opening data connection");
-         int fd = c.ConnectData();
-         char buf[4096];
-         ::recv(fd, buf, sizeof buf, MSG_WAITALL);
-         // The server goes away: the data connection first.
-         ::close(fd);
-         usleep(50 * 1000);
-         c.Close();
-     }) },
-    { .Name = "ReplyLineTooLong", .Script = EndlessLine },
-};
-
-}
-
-TEST_P(FtpFailureTexts, StatusLastResponseAndErrorMessageTellTheSameFailure)
-{
-    Serve(GetParam().Script, 4 * 1024 * 1024);
-    client->Timeout = 5;
-    EXPECT_FALSE(client->TransmitSync());
-    ASSERT_TRUE(client.WaitDone(1));
-    const DoneRecord& done = client.Done[0];
-    EXPECT_NE(client->ErrorMessage(), "426 Timeout");
-    EXPECT_EQ(std::tuple(done.Error != 0, done.LastResponse, client->StatusCode(), FtpReplyNumber(done.ErrorMessage)),
-        std::tuple(true, done.ErrorMessage, done.Error, done.Error));
-}
-INSTANTIATE_TEST_SUITE_P(Cases, FtpFailureTexts, ::testing::ValuesIn(kTextCases), CaseName<FailCase>);

@@ -35,7 +35,7 @@ std::unique_ptr<ExternalFtpServer> ExternalFtpServer::StartVsftpd(const std::str
     return server;
 }
 
-std::unique_ptr<ExternalFtpServer> ExternalFtpServer::StartPyftpdlib(const std::string& root, int readLimit)
+std::unique_ptr<ExternalFtpServer> ExternalFtpServer::StartPyftpdlib(const std::string& root, int readLimit, int port)
 {
     auto server = std::make_unique<ExternalFtpServer>("corvana", "secret");
     const char* script = "import logging, sys\n"
@@ -49,8 +49,14 @@ std::unique_ptr<ExternalFtpServer> ExternalFtpServer::StartPyftpdlib(const std::
                          "servers.FTPServer(('127.0.0.1', int(sys.argv[3])), handlers.FTPHandler).serve_forever()\n";
     server->Launch([&](int p) {
         return std::vector<std::string> { "/usr/bin/python3", "-c", script, root, std::to_string(readLimit), std::to_string(p) };
-    }, 0, "pyftpdlib did not start (is python3-pyftpdlib installed?)");
+    }, port, "pyftpdlib did not start (is python3-pyftpdlib installed?)");
     return server;
+}
+
+std::unique_ptr<ExternalFtpServer> ExternalFtpServer::Start(const std::string& name, const std::string& root,
+    const std::string& work, int port)
+{
+    return name == "vsftpd" ? StartVsftpd(root, work, port) : StartPyftpdlib(root, 0, port);
 }
 
 // ---- scripted server

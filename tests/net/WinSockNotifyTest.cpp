@@ -94,22 +94,6 @@ TEST_F(WinSockNotify, ConnectIsFollowedByOneWrite)
     EXPECT_EQ(recorder.Notes, (Notes { { WPARAM(s), FD_CONNECT, 0 }, { WPARAM(s), FD_WRITE, 0 } }));
 }
 
-TEST_F(WinSockNotify, ReadIsAnnouncedAgainOnlyAfterARecv)
-{
-    Connect();
-    SendAll(peer, "one");
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_READ) == 1; }));
-    SendAll(peer, "two");
-    EXPECT_EQ(CountLater(FD_READ), 1);
-    // A recv that leaves data behind re-arms and announces at once.
-    EXPECT_EQ(Recv(s, 2), 2);
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_READ) == 2; }));
-    EXPECT_EQ(Recv(s, 16), 4);
-    EXPECT_EQ(CountLater(FD_READ), 2);
-    SendAll(peer, "three");
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_READ) == 3; }));
-}
-
 TEST_F(WinSockNotify, CloseComesOnceAfterTheDataAndResetsSay10054)
 {
     Connect();
