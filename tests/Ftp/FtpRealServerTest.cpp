@@ -1,4 +1,6 @@
-// Uploads, retrieval, listing and logins against real servers on 127.0.0.1.
+// Uploads (one to a server that reads slowly), retrieval, listing and
+// logins against real servers on 127.0.0.1. How many throttled uploads at
+// once fare is measured in bench/FtpThrottledBench.cpp.
 
 #include "tests/Ftp/FtpClientFixture.h"
 #include "tests/support/TempDir.h"
@@ -20,7 +22,7 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(root.Path() + "/pub");
-        server = ExternalFtpServer::Start(GetParam(), root.Path(), work.Path());
+        server = ExternalFtpServer::Start(GetParam(), root.Path(), work.Path(), 0, readLimit);
         if (!server->Running())
             GTEST_SKIP() << server->Problem();
         client.PointAt(server->Port(), server->User(), server->Password());
@@ -42,8 +44,15 @@ protected:
 
     TempDir root { "ftp-root" };
     TempDir work { "ftp-work" };
+    // Bytes a second pyftpdlib reads of an upload; 0: as fast as it can.
+    int readLimit = 0;
     std::unique_ptr<ExternalFtpServer> server;
     RecordingClient client;
+};
+
+class ThrottledServer : public RealServer {
+public:
+    ThrottledServer() { readLimit = 100 * 1024; }
 };
 
 }
@@ -112,6 +121,14 @@ TEST_P(RealServer, RetrievesResumesAndLists)
         [](const std::string& line) { return line.rfind("! Data: ", 0) == 0 && line.find("data.bin") != std::string::npos; }));
 }
 
+// The server holds the file long after the client has sent it: the wait
+// goes on while it reads, well past the client's own Timeout.
+TEST_P(ThrottledServer, AnUploadToAServerReading100KBsEndsWellAndTheServerHoldsItWhole)
+{
+    client->Timeout = 2;
+    Upload("up.bin", PatternBytes(600 << 10, 5));
+}
+
 // Only pyftpdlib asks for a password.
 using RealServerLogin = RealServer;
 
@@ -144,3 +161,4 @@ TEST_P(RealServerLogin, WrongPasswordIsRefusedAndPasswordIsAskedFor)
 
 INSTANTIATE_TEST_SUITE_P(Servers, RealServer, ::testing::Values("vsftpd", "pyftpdlib"), ServerName);
 INSTANTIATE_TEST_SUITE_P(Servers, RealServerLogin, ::testing::Values("pyftpdlib"), ServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, ThrottledServer, ::testing::Values("pyftpdlib"), ServerName);

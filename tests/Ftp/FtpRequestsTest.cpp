@@ -3,7 +3,6 @@
 
 #include "tests/Ftp/FtpFaultFixture.h"
 
-
 using FtpRequests = FtpFault;
 
 TEST_F(FtpRequests, LowLevelStepsOnALoggedInSession)

@@ -54,9 +54,9 @@ std::unique_ptr<ExternalFtpServer> ExternalFtpServer::StartPyftpdlib(const std::
 }
 
 std::unique_ptr<ExternalFtpServer> ExternalFtpServer::Start(const std::string& name, const std::string& root,
-    const std::string& work, int port)
+    const std::string& work, int port, int readLimit)
 {
-    return name == "vsftpd" ? StartVsftpd(root, work, port) : StartPyftpdlib(root, 0, port);
+    return name == "vsftpd" ? StartVsftpd(root, work, port) : StartPyftpdlib(root, readLimit, port);
 }
 
 // ---- scripted server

@@ -1,31 +1,12 @@
-// Servers that take an upload slowly: a real one reading 100 KB/s, and the
-// deadline a synchronous wait keeps from what it sees of such a server. The
-// measurement of many such uploads at once is bench/FtpThrottledBench.cpp.
+// The deadline a synchronous wait keeps from what it sees of a server that
+// takes an upload slowly (one such upload to a real server is in
+// FtpRealServerTest.cpp).
 
-#include "Ftp/Ftpcli.h"
-#include "tests/Ftp/FtpClientFixture.h"
-#include "tests/support/TempDir.h"
+#include "Ftp/ProgressDeadline.h"
 
 #include <gtest/gtest.h>
 
-// The server holds the file long after the client has sent it: the wait
-// goes on while it reads, well past the client's own Timeout.
-TEST(ThrottledServer, AnUploadToAServerReading100KBsEndsWellAndTheServerHoldsItWhole)
-{
-    TempDir root("ftp-root");
-    auto server = ExternalFtpServer::StartPyftpdlib(root.Path(), 100 * 1024);
-    if (!server->Running())
-        GTEST_SKIP() << server->Problem();
-    RecordingClient client;
-    client.PointAt(server->Port(), server->User(), server->Password());
-    client->Timeout = 2;
-    const std::string bytes = PatternBytes(600 << 10, 5);
-    client->LocalFileName = root.File("up.local");
-    WriteFileBytes(client->LocalFileName, bytes);
-    client->HostFileName = "up.bin";
-    client.ExpectTransmits();
-    EXPECT_TRUE(ReadFileBytes(root.File("up.bin")) == bytes) << "the server holds another file";
-}
+#include <vector>
 
 // How long a synchronous upload waits, from what the client saw of the
 // server at each look: (tick, bytes taken, window offered, whole file held,
