@@ -132,8 +132,12 @@ TEST_F(WSocketLine, ALineThatComesLaterEndsTheCountdown)
     }
 }
 
+// The countdown ends with Stop as the state is reached, the caption it
+// started from restored, having dispatched what came meanwhile.
 TEST_F(WSocketWait, WaitsForAStateOrTimesOut)
 {
+    int waiting = 0;
+    wait.OnWaiting = [&](TObject*) { ++waiting; };
     EachWay([&](bool countdown) {
         StartConnect(socket, listener.Port());
         EXPECT_TRUE(socket.Wait(5, wsConnected));
@@ -145,7 +149,8 @@ TEST_F(WSocketWait, WaitsForAStateOrTimesOut)
         std::thread closer = Later(listener.Accept(), "", true);
         EXPECT_LT(Took([&] { EXPECT_TRUE(socket.Wait(10, wsClosed)); }), 5000u);
         closer.join();
-        EXPECT_EQ(wait.ModalResult, countdown ? mrOk : mrNone);
+        EXPECT_EQ(std::tuple(wait.ModalResult, wait.Caption(), waiting > 0),
+            countdown ? std::tuple(mrOk, "10", true) : std::tuple(mrNone, "60", false));
     }, false);
     // The countdown, the last way tried, ends a wait for the connection
     // when the connect is refused.

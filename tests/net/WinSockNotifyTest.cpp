@@ -87,11 +87,19 @@ protected:
 
 }
 
-TEST_F(WinSockNotify, ConnectIsFollowedByOneWrite)
+// A connect is reported later, once; one write follows when it worked.
+TEST_F(WinSockNotify, ConnectIsReportedOnceAndFollowedByOneWriteWhenItWorked)
 {
-    Connect();
-    RunFor(100);
-    EXPECT_EQ(recorder.Notes, (Notes { { WPARAM(s), FD_CONNECT, 0 }, { WPARAM(s), FD_WRITE, 0 } }));
+    for (bool refused : { false, true }) {
+        Recorder to;
+        SOCKET made = Open(to, refused ? UnusedLoopbackPort() : listener.Port());
+        ASSERT_TRUE(RunUntil([&] { return !to.Notes.empty(); }));
+        RunFor(100);
+        const Notes says = refused ? Notes { { WPARAM(made), FD_CONNECT, 10061 } }
+                                   : Notes { { WPARAM(made), FD_CONNECT, 0 }, { WPARAM(made), FD_WRITE, 0 } };
+        EXPECT_EQ(to.Notes, says) << (refused ? "refused" : "accepted");
+        winsock::closesocket(made);
+    }
 }
 
 TEST_F(WinSockNotify, CloseComesOnceAfterTheDataAndResetsSay10054)
@@ -150,14 +158,6 @@ TEST_F(WinSockNotify, WriteReturnsOnlyAfterASendThatWouldBlock)
     EXPECT_EQ(CountLater(FD_WRITE), 1);
     EXPECT_EQ(ReadAll(peer, std::size_t(queued)).size(), std::size_t(queued));
     ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_WRITE) == 2; }));
-}
-
-TEST_F(WinSockNotify, ARefusedConnectIsReportedLater)
-{
-    s = Open(recorder, UnusedLoopbackPort());
-    ASSERT_TRUE(RunUntil([&] { return !recorder.Notes.empty(); }));
-    RunFor(100);
-    EXPECT_EQ(recorder.Notes, (Notes { { WPARAM(s), FD_CONNECT, 10061 } }));
 }
 
 TEST_F(WinSockNotify, NothingArrivesForAClosedSocketOrAGoneReceiver)
