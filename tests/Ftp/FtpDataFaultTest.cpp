@@ -11,8 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class FtpDataFault : public FtpFault, public ::testing::WithParamInterface<FailCase> { };
-
 const FailCase kDataFaults[] = {
     { .Name = "ResetDuringStoreIsNeverSuccess", .Size = 8 * 1024 * 1024,
         .Script = Answering("STOR", TakingData([](auto&, auto&, int fd, auto&) {
@@ -97,8 +95,7 @@ const FailCase kDataFaults[] = {
 
 }
 
-TEST_P(FtpDataFault, EndsTheRequestOnce) { EndsOnce(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Cases, FtpDataFault, ::testing::ValuesIn(kDataFaults), CaseName<FailCase>);
+INSTANTIATE_TEST_SUITE_P(Data, FtpFailure, ::testing::ValuesIn(kDataFaults), CaseName<FailCase>);
 
 TEST_F(FtpFault, DataConnectionMadeAtPortTimeIsUsed)
 {

@@ -19,7 +19,8 @@ ServerScript Answering(const std::string& verb, VerbAnswer answer)
     };
 }
 
-VerbAnswer TakingData(std::function<void(ScriptedFtpServer&, ScriptConnection&, int fd, const std::string& arg)> read, int receiveBuffer)
+VerbAnswer TakingData(std::function<void(ScriptedFtpServer&, ScriptConnection&, int fd, const std::string& arg)> read,
+    int receiveBuffer)
 {
     return [read, receiveBuffer](ScriptedFtpServer& s, ScriptConnection& c, const std::string& arg) {
         c.Reply("150 Opening data connection");
@@ -45,24 +46,6 @@ void FtpFault::Prepare(const ScriptedFtpServer& target, std::size_t size)
     client->HostDirName = "";
     client->HostFileName = "up.bin";
     client->LocalFileName = work.File("up.bin");
-}
-
-void FtpFault::EndsOnce(const FailCase& k)
-{
-    Serve(k.Script, k.Size);
-    client->Timeout = k.Timeout;
-    k.Before(*this);
-    EXPECT_FALSE(Transmit());
-    ASSERT_TRUE(client.WaitDone(1));
-    // A row without an error takes any but 0, one without a message any.
-    const DoneRecord& d = client.Done[0];
-    EXPECT_EQ(std::tuple(k.Error < 0 && d.Error != 0 ? k.Error : d.Error, k.Message.empty() ? k.Message : d.ErrorMessage),
-        std::tuple(k.Error, k.Message));
-    k.Check(*this);
-    client->Timeout = 15;
-    client->OnProgress = nullptr;
-    if (k.NextWorks)
-        ExpectNextRequestWorks();
 }
 
 bool FtpFault::Transmit()

@@ -15,8 +15,6 @@ const ServerScript EndlessLine = Answering("USER", [](auto&, ScriptConnection& c
     Silence(c);
 });
 
-class FtpReplyFault : public FtpFault, public ::testing::WithParamInterface<FailCase> { };
-
 const FailCase kReplyFaults[] = {
     { .Name = "RefusingGreetingEndsTheRequestWithItsNumber", .Error = 421, .Message = "421 Too many users, try later",
         .Script = [](auto&, ScriptConnection& c) { c.Reply("421 Too many users, try later"); },
@@ -106,8 +104,27 @@ const FailCase kReplyFaults[] = {
 
 }
 
-TEST_P(FtpReplyFault, EndsTheRequestOnce) { EndsOnce(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Cases, FtpReplyFault, ::testing::ValuesIn(kReplyFaults), CaseName<FailCase>);
+// The upload ends once with the row's failure, the row's own checks hold,
+// and then the next request works, unless the row says otherwise.
+TEST_P(FtpFailure, EndsTheRequestOnce)
+{
+    const FailCase& k = GetParam();
+    Serve(k.Script, k.Size);
+    client->Timeout = k.Timeout;
+    k.Before(*this);
+    EXPECT_FALSE(Transmit());
+    ASSERT_TRUE(client.WaitDone(1));
+    // A row without an error takes any but 0, one without a message any.
+    const DoneRecord& d = client.Done[0];
+    EXPECT_EQ(std::tuple(k.Error < 0 && d.Error != 0 ? k.Error : d.Error, k.Message.empty() ? k.Message : d.ErrorMessage),
+        std::tuple(k.Error, k.Message));
+    k.Check(*this);
+    client->Timeout = 15;
+    client->OnProgress = nullptr;
+    if (k.NextWorks)
+        ExpectNextRequestWorks();
+}
+INSTANTIATE_TEST_SUITE_P(Reply, FtpFailure, ::testing::ValuesIn(kReplyFaults), CaseName<FailCase>);
 
 TEST_F(FtpFault, MultiLineRepliesRunTheirStepOnce)
 {

@@ -122,7 +122,8 @@ void RunStandardSession(ScriptedFtpServer& server, ScriptConnection& c, const Co
             continue;
         // The plain answers; "%" stands for the argument.
         static const std::map<std::string, std::string> answers { { "USER", "331 Password please" }, { "PASS", "230 Logged in" },
-            { "CWD", "250 \"%\" is current" }, { "TYPE", "200 Type set" }, { "PORT", "200 PORT ok" }, { "MKD", "257 \"%\" created" },
+            { "CWD", "250 \"%\" is current" }, { "TYPE", "200 Type set" }, { "PORT", "200 PORT ok" },
+            { "MKD", "257 \"%\" created" },
             { "DELE", "250 Deleted" } };
         if (auto plain = answers.find(verb); plain != answers.end()) {
             std::string reply = plain->second;

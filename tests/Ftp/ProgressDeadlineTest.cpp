@@ -36,7 +36,8 @@ TEST(ProgressDeadline, AServerStillReadingIsWaitedForAndOneThatStoppedIsNot)
         grew.push_back({ t, std::int64_t(2600000 + (t - 2500) * 100), 0, false });
     grew.push_back({ 5000, file, 18432, true });
     const std::vector<Case> cases {
-        { "stops taking part-way", { { 1, 0, 65536, false }, { 1000, 500000, 0, false }, { 9000, 500000, 0, false } }, 16000, 16000 },
+        { "stops taking part-way", { { 1, 0, 65536, false }, { 1000, 500000, 0, false }, { 9000, 500000, 0, false } }, 16000,
+            16000 },
         { "holds the whole file behind a window that never moves",
             { { 1, 0, 65536, false }, { 2000, file, 730112, true }, { 30000, file, 730112, true } }, 60000, 90000 },
         { "holds the whole file and its window grows 100 KB/s",
@@ -44,7 +45,8 @@ TEST(ProgressDeadline, AServerStillReadingIsWaitedForAndOneThatStoppedIsNot)
         { "read 100 KB/s through a closed window, then took the end", closing, 21000, 21500 },
         { "read 100 KB/s through a closed window that hid its buffers' growth", grew, 31000, 60000 },
         { "held the whole file, read it and ended the data connection",
-            { { 1, 0, 65536, false }, { 2000, file, 730112, true }, { 3000, file, 0, false, true }, { 9000, file, 0, false, true } },
+            { { 1, 0, 65536, false }, { 2000, file, 730112, true }, { 3000, file, 0, false, true },
+                { 9000, file, 0, false, true } },
             18000, 18000 },
     };
     for (const Case& k : cases) {

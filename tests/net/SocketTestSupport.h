@@ -109,7 +109,8 @@ public:
 // The name of a state, for the logs of the stories.
 inline std::string StateText(TSocketState state)
 {
-    static const char* const names[] { "invalid", "opened", "bound", "connecting", "connected", "accepting", "listening", "closed" };
+    static const char* const names[] { "invalid", "opened", "bound", "connecting", "connected", "accepting", "listening",
+        "closed" };
     return names[state];
 }
 

@@ -59,7 +59,8 @@ const Story kSessionStories[] = {
           // Ahead of anything the platform posts for the same socket.
           PostMessage(t.socket.Window(), WM_ASYNCSELECT, WPARAM(t.socket.Handle()), LPARAM(FD_READ | FD_CLOSE));
       }, { "connected 0", "data both", "closed 0" } },
-    { "PeerResetGives10054", true, [](SocketPeer& t) { ResetClose(std::exchange(t.peer, -1)); }, { "connected 0", "closed 10054" } },
+    { "PeerResetGives10054", true, [](SocketPeer& t) { ResetClose(std::exchange(t.peer, -1)); },
+        { "connected 0", "closed 10054" } },
     { "CloseWhileConnectingIsIgnored", false, [](SocketPeer& t) {
           StartConnect(t.socket, t.listener.Port());
           t.NoteState();
