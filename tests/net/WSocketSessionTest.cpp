@@ -108,10 +108,9 @@ TEST_F(WSocketSession, ListensAcceptsAndHandsOverWithDup)
 
     // The worker takes the connection over without a connect event of its own.
     worker.OnSessionConnected = [&](TObject*, std::uint16_t) { log.push_back("worker connected"); };
-    TWSocket* taker = &worker;
     server.OnSessionAvailable = [&](TObject*, std::uint16_t error) {
         log.push_back("available " + std::to_string(error));
-        taker->Dup(server.Accept());
+        worker.Dup(server.Accept());
     };
     std::string atWorker, atClient;
     CollectData(worker, atWorker);
@@ -125,12 +124,25 @@ TEST_F(WSocketSession, ListensAcceptsAndHandsOverWithDup)
     worker.SendStr("world");
     ASSERT_TRUE(RunUntil([&] { return atClient == "world"; }));
 
-    // A second connection is announced only after the first was accepted.
-    peer = LoopbackConnect(std::stoi(port));
-    ASSERT_GE(peer, 0);
-    taker = &socket;
-    ASSERT_TRUE(RunUntil([&] { return socket.State() == wsConnected; }));
-    EXPECT_EQ(log, (Log { "available 0", "available 0" }));
+    // Of two waiting connections the second is announced only once the
+    // first was accepted; an accepted socket never blocks.
+    server.OnSessionAvailable = [&](TObject*, std::uint16_t error) { log.push_back("available " + std::to_string(error)); };
+    const int waiting[] { LoopbackConnect(std::stoi(port)), LoopbackConnect(std::stoi(port)) };
+    ASSERT_TRUE(RunUntil([&] { return log.size() == 2; }));
+    RunFor(100);
+    log.push_back("accepted");
+    socket.Dup(server.Accept());
+    ASSERT_TRUE(RunUntil([&] { return log.size() == 4; }));
+    RunFor(100);
+    SOCKET second = server.Accept();
+    char byte;
+    const int got = winsock::recv(second, &byte, 1, 0);
+    EXPECT_EQ(std::pair(got, winsock::WSAGetLastError()), std::pair(SOCKET_ERROR, WSAEWOULDBLOCK));
+    EXPECT_EQ(std::tuple(log, socket.State()),
+        std::tuple(Log { "available 0", "available 0", "accepted", "available 0" }, wsConnected));
+    winsock::closesocket(second);
+    for (int fd : waiting)
+        ::close(fd);
 }
 
 TEST_F(WSocketSession, AcceptAndDupRefuseWrongUse)

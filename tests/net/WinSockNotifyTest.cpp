@@ -124,29 +124,6 @@ TEST_F(WinSockNotify, CloseComesOnceAfterTheDataAndResetsSay10054)
     EXPECT_EQ(WithError(winsock::send(s, "x", 1, 0)), std::pair(SOCKET_ERROR, 10054));
 }
 
-TEST_F(WinSockNotify, AcceptIsAnnouncedAgainOnlyAfterAnAccept)
-{
-    s = winsock::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = LoopbackAddress(0);
-    ASSERT_EQ(winsock::bind(s, &a, sizeof a), 0);
-    ASSERT_EQ(winsock::listen(s, 5), 0);
-    winsock::WSAAsyncSelect(s, recorder.Window, kNotify, FD_ACCEPT);
-    int c1 = LoopbackConnect(LocalPort(s)), c2 = LoopbackConnect(LocalPort(s));
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_ACCEPT) == 1; }));
-    EXPECT_EQ(CountLater(FD_ACCEPT), 1);
-    SOCKET first = winsock::accept(s, nullptr, nullptr);
-    ASSERT_NE(first, INVALID_SOCKET);
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_ACCEPT) == 2; }));
-    SOCKET second = winsock::accept(s, nullptr, nullptr);
-    ASSERT_NE(second, INVALID_SOCKET);
-    // Accepted sockets never block.
-    EXPECT_EQ(WithError(Recv(second, 4)), kWouldBlock);
-    EXPECT_EQ(CountLater(FD_ACCEPT), 2);
-    // The plain clients close the same way: nothing of theirs is watched.
-    for (SOCKET end : { first, second, c1, c2 })
-        winsock::closesocket(end);
-}
-
 TEST_F(WinSockNotify, WriteReturnsOnlyAfterASendThatWouldBlock)
 {
     Connect();
