@@ -11,8 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class FtpDataFault : public FtpFault, public ::testing::WithParamInterface<FailCase> { };
-
 const FailCase kDataFaults[] = {
     { .Name = "ResetDuringStoreIsNeverSuccess", .Size = 8 * 1024 * 1024,
         .Script = Answering("STOR", TakingData([](auto&, auto&, int fd, auto&) {
@@ -22,6 +20,18 @@ const FailCase kDataFaults[] = {
             // And claims all went well.
         })),
         .Check = [](FtpFault& t) { EXPECT_EQ(t.client->State(), ftpReady); } },
+    { .Name = "ControlConnectionLostMidUpload", .Size = 4 * 1024 * 1024, .Timeout = 5,
+        .Script = Answering("STOR", [](auto&, ScriptConnection& c, auto&) {
+            c.Reply("150 Opening data connection");
+            int fd = c.ConnectData();
+            char buf[4096];
+            ::recv(fd, buf, sizeof buf, MSG_WAITALL);
+            // The server goes away: the data connection first.
+            ::close(fd);
+            usleep(50 * 1000);
+            c.Close();
+        }),
+        .Check = ExpectOneFailureText },
     { .Name = "ControlConnectionClosedAfter150EndsTheRequest",
         .Script = Answering("STOR", [](auto&, ScriptConnection& c, auto&) {
             c.Reply("150 Opening data connection");
@@ -85,8 +95,7 @@ const FailCase kDataFaults[] = {
 
 }
 
-TEST_P(FtpDataFault, EndsTheRequestOnce) { EndsOnce(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Cases, FtpDataFault, ::testing::ValuesIn(kDataFaults), CaseName<FailCase>);
+INSTANTIATE_TEST_SUITE_P(Data, FtpFailure, ::testing::ValuesIn(kDataFaults), CaseName<FailCase>);
 
 TEST_F(FtpFault, DataConnectionMadeAtPortTimeIsUsed)
 {

@@ -19,7 +19,8 @@ ServerScript Answering(const std::string& verb, VerbAnswer answer)
     };
 }
 
-VerbAnswer TakingData(std::function<void(ScriptedFtpServer&, ScriptConnection&, int fd, const std::string& arg)> read, int receiveBuffer)
+VerbAnswer TakingData(std::function<void(ScriptedFtpServer&, ScriptConnection&, int fd, const std::string& arg)> read,
+    int receiveBuffer)
 {
     return [read, receiveBuffer](ScriptedFtpServer& s, ScriptConnection& c, const std::string& arg) {
         c.Reply("150 Opening data connection");
@@ -47,24 +48,6 @@ void FtpFault::Prepare(const ScriptedFtpServer& target, std::size_t size)
     client->LocalFileName = work.File("up.bin");
 }
 
-void FtpFault::EndsOnce(const FailCase& k)
-{
-    Serve(k.Script, k.Size);
-    client->Timeout = k.Timeout;
-    k.Before(*this);
-    EXPECT_FALSE(Transmit());
-    ASSERT_TRUE(client.WaitDone(1));
-    // A row without an error takes any but 0, one without a message any.
-    const DoneRecord& d = client.Done[0];
-    EXPECT_EQ(std::tuple(k.Error < 0 && d.Error != 0 ? k.Error : d.Error, k.Message.empty() ? k.Message : d.ErrorMessage),
-        std::tuple(k.Error, k.Message));
-    k.Check(*this);
-    client->Timeout = 15;
-    client->OnProgress = nullptr;
-    if (k.NextWorks)
-        ExpectNextRequestWorks();
-}
-
 bool FtpFault::Transmit()
 {
     auto start = std::chrono::steady_clock::now();
@@ -89,4 +72,12 @@ void FtpFault::ExpectNextRequestWorks()
 bool FtpFault::Sent(const std::string& verb) const
 {
     return std::ranges::any_of(server->Commands(), [&](const std::string& c) { return c.rfind(verb, 0) == 0; });
+}
+
+void ExpectOneFailureText(FtpFault& t)
+{
+    const DoneRecord& done = t.client.Done[0];
+    EXPECT_NE(t.client->ErrorMessage(), "426 Timeout");
+    EXPECT_EQ(std::tuple(done.Error != 0, done.LastResponse, t.client->StatusCode(), FtpReplyNumber(done.ErrorMessage)),
+        std::tuple(true, done.ErrorMessage, done.Error, done.Error));
 }

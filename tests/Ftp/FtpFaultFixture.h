@@ -49,10 +49,12 @@ inline void PrintTo(const FailCase& c, std::ostream* os) { *os << c.Name; }
 // Rows are named after their `Name`.
 template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.Name; }
 
+// The status code, the last response and the error message tell the same
+// failure, and it is not a time-out.
+void ExpectOneFailureText(FtpFault& t);
+
 class FtpFault : public ::testing::Test {
 public:
-    // Runs the case's upload and its checks.
-    void EndsOnce(const FailCase& k);
     // Starts the scripted server and points the client at it and at a local
     // file of `size` bytes.
     ScriptedFtpServer& Serve(ServerScript script, std::size_t size = 40000);
@@ -71,3 +73,6 @@ public:
     std::unique_ptr<ScriptedFtpServer> server;
     std::chrono::steady_clock::duration took {};
 };
+
+// The rows of both fault files are rows of one test (FtpReplyFaultTest.cpp).
+class FtpFailure : public FtpFault, public ::testing::WithParamInterface<FailCase> { };

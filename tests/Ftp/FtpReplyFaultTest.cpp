@@ -15,8 +15,6 @@ const ServerScript EndlessLine = Answering("USER", [](auto&, ScriptConnection& c
     Silence(c);
 });
 
-class FtpReplyFault : public FtpFault, public ::testing::WithParamInterface<FailCase> { };
-
 const FailCase kReplyFaults[] = {
     { .Name = "RefusingGreetingEndsTheRequestWithItsNumber", .Error = 421, .Message = "421 Too many users, try later",
         .Script = [](auto&, ScriptConnection& c) { c.Reply("421 Too many users, try later"); },
@@ -39,7 +37,7 @@ const FailCase kReplyFaults[] = {
     { .Name = "EndlessLineGivesUpTheConnection", .Timeout = 5,
         .Script = EndlessLine,
         .Check = [](FtpFault& t) {
-            EXPECT_NE(t.client->ErrorMessage(), "426 Timeout");
+            ExpectOneFailureText(t);
             EXPECT_TRUE(t.client.SawDisplay("! Reply line too long"));
         } },
     // A reply that goes on and on: its lines keep coming faster than the
@@ -106,8 +104,27 @@ const FailCase kReplyFaults[] = {
 
 }
 
-TEST_P(FtpReplyFault, EndsTheRequestOnce) { EndsOnce(GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Cases, FtpReplyFault, ::testing::ValuesIn(kReplyFaults), CaseName<FailCase>);
+// The upload ends once with the row's failure, the row's own checks hold,
+// and then the next request works, unless the row says otherwise.
+TEST_P(FtpFailure, EndsTheRequestOnce)
+{
+    const FailCase& k = GetParam();
+    Serve(k.Script, k.Size);
+    client->Timeout = k.Timeout;
+    k.Before(*this);
+    EXPECT_FALSE(Transmit());
+    ASSERT_TRUE(client.WaitDone(1));
+    // A row without an error takes any but 0, one without a message any.
+    const DoneRecord& d = client.Done[0];
+    EXPECT_EQ(std::tuple(k.Error < 0 && d.Error != 0 ? k.Error : d.Error, k.Message.empty() ? k.Message : d.ErrorMessage),
+        std::tuple(k.Error, k.Message));
+    k.Check(*this);
+    client->Timeout = 15;
+    client->OnProgress = nullptr;
+    if (k.NextWorks)
+        ExpectNextRequestWorks();
+}
+INSTANTIATE_TEST_SUITE_P(Reply, FtpFailure, ::testing::ValuesIn(kReplyFaults), CaseName<FailCase>);
 
 TEST_F(FtpFault, MultiLineRepliesRunTheirStepOnce)
 {
@@ -125,36 +142,3 @@ TEST_F(FtpFault, MultiLineRepliesRunTheirStepOnce)
     for (const char* line : { "<  second line begins with a blank", "< 230-Second line", "< not a code" })
         EXPECT_TRUE(client.SawDisplay(line)) << line;
 }
-
-namespace {
-
-class FtpFailureTexts : public FtpFault, public ::testing::WithParamInterface<FailCase> { };
-
-const FailCase kTextCases[] = {
-    { .Name = "ControlConnectionLostMidUpload", .Script = Answering("STOR", [](auto&, ScriptConnection& c, auto&) {
-         c.Reply("150 Opening data connection");
-         int fd = c.ConnectData();
-         char buf[4096];
-         ::recv(fd, buf, sizeof buf, MSG_WAITALL);
-         // The server goes away: the data connection first.
-         ::close(fd);
-         usleep(50 * 1000);
-         c.Close();
-     }) },
-    { .Name = "ReplyLineTooLong", .Script = EndlessLine },
-};
-
-}
-
-TEST_P(FtpFailureTexts, StatusLastResponseAndErrorMessageTellTheSameFailure)
-{
-    Serve(GetParam().Script, 4 * 1024 * 1024);
-    client->Timeout = 5;
-    EXPECT_FALSE(client->TransmitSync());
-    ASSERT_TRUE(client.WaitDone(1));
-    const DoneRecord& done = client.Done[0];
-    EXPECT_NE(client->ErrorMessage(), "426 Timeout");
-    EXPECT_EQ(std::tuple(done.Error != 0, done.LastResponse, client->StatusCode(), FtpReplyNumber(done.ErrorMessage)),
-        std::tuple(true, done.ErrorMessage, done.Error, done.Error));
-}
-INSTANTIATE_TEST_SUITE_P(Cases, FtpFailureTexts, ::testing::ValuesIn(kTextCases), CaseName<FailCase>);

@@ -6,39 +6,43 @@
 
 #include <utility>
 
-TEST_F(FtpFault, LineBreaksInArgumentsAreRefusedBeforeAnythingIsSent)
+// Each refusal ends its request once with an error, and not even a
+// connection is made; a synchronous call turns a refusal into false.
+TEST_F(FtpFault, RefusedArgumentsRaiseBeforeAnythingIsSent)
 {
+    // The field, the request, what it raises, and whether the socket raises it.
+    struct Refusal {
+        std::string TCustomFtpCli::*Field;
+        std::string Value;
+        void (TCustomFtpCli::*Start)();
+        std::string Message;
+        bool BySocket = false;
+    };
+    const Refusal refusals[] {
+        { &TCustomFtpCli::UserName, "user\r\nDELE x", &TCustomFtpCli::Transmit, "Invalid character in UserName" },
+        { &TCustomFtpCli::PassWord, std::string("pa\0ss", 5), &TCustomFtpCli::Transmit, "Invalid character in PassWord" },
+        { &TCustomFtpCli::HostDirName, "dir\nDELE x", &TCustomFtpCli::Transmit, "Invalid character in HostDirName" },
+        { &TCustomFtpCli::HostFileName, "up.bin\rDELE x", &TCustomFtpCli::Transmit, "Invalid character in HostFileName" },
+        { &TCustomFtpCli::LocalFileName, "NOOP\r\nDELE x", &TCustomFtpCli::DoQuote, "Invalid character in LocalFileName" },
+        { &TCustomFtpCli::HostName, "", &TCustomFtpCli::Transmit, "DNS lookup: invalid host name.", true },
+    };
     auto& server = Serve(Session());
-    std::pair<std::string*, std::string> cases[] { { &client->UserName, "user\r\nDELE x" },
-        { &client->PassWord, std::string("pa\0ss", 5) }, { &client->HostDirName, "dir\nDELE x" },
-        { &client->HostFileName, "up.bin\rDELE x" } };
-    std::size_t done = 0;
-    for (auto& [field, value] : cases) {
-        std::string saved = std::exchange(*field, value);
-        EXPECT_THROW(client->Transmit(), FtpException);
-        ASSERT_TRUE(client.WaitDone(++done));
-        EXPECT_EQ(std::tuple(client.Done.back().Error != 0, client->State()), std::tuple(true, ftpReady));
-        *field = saved;
+    TFtpClient& ftp = *client.Client;
+    for (const Refusal& k : refusals) {
+        std::string saved = std::exchange(ftp.*k.Field, k.Value);
+        auto start = [&] { (ftp.*k.Start)(); };
+        EXPECT_EQ(k.BySocket ? ThrownMessage<ESocketException>(start) : ThrownMessage<FtpException>(start), k.Message);
+        EXPECT_EQ(ftp.State(), ftpReady) << k.Message;
+        ASSERT_TRUE(client.WaitDone(client.Done.size() + 1)) << k.Message;
+        EXPECT_NE(client.Done.back().Error, 0) << k.Message;
+        ftp.*k.Field = saved;
     }
-    client->LocalFileName = "NOOP\r\nDELE x";
-    EXPECT_THROW(client->DoQuote(), FtpException);
-    ASSERT_TRUE(client.WaitDone(++done));
-    // Not even a connection was made.
+    ftp.HostName = "";
+    EXPECT_FALSE(ftp.TransmitSync());
+    ASSERT_TRUE(client.WaitDone(std::size(refusals) + 1));
+    ftp.HostName = "127.0.0.1";
     RunFor(200);
     EXPECT_EQ(server.Connections(), 0);
-    ExpectNextRequestWorks();
-}
-
-TEST_F(FtpFault, EmptyHostNameRaisesAndLeavesTheClientReady)
-{
-    Serve(Session());
-    client->HostName = "";
-    EXPECT_EQ(ThrownMessage([&] { client->Transmit(); }), "DNS lookup: invalid host name.");
-    EXPECT_EQ(client->State(), ftpReady);
-    ASSERT_TRUE(client.WaitDone(1));
-    EXPECT_NE(client.Done[0].Error, 0);
-    // The synchronous wrapper turns the same refusal into false.
-    EXPECT_FALSE(client->TransmitSync());
     ExpectNextRequestWorks();
 }
 

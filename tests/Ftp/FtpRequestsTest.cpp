@@ -1,10 +1,7 @@
 // Requests other than the window's: low-level steps on a logged-in
-// session, retrieval, aborts at each stage, and the idle connection.
+// session, aborts at each stage, and the idle connection.
 
 #include "tests/Ftp/FtpFaultFixture.h"
-
-#include <algorithm>
-#include <filesystem>
 
 using FtpRequests = FtpFault;
 
@@ -102,46 +99,4 @@ TEST_F(FtpRequests, AbortAtEachStageEndsTheRequestOnce)
     client->AbortRequest();
     RunFor(50);
     EXPECT_EQ(client.Done.size(), 2u);
-}
-
-TEST_F(FtpRequests, RetrievalAndListingFromVsftpd)
-{
-    TempDir root("ftp-root");
-    std::filesystem::create_directories(root.Path() + "/pub");
-    std::string bytes = PatternBytes(300000, 9);
-    WriteFileBytes(root.File("pub/data.bin"), bytes);
-    auto vsftpd = ExternalFtpServer::StartVsftpd(root.Path(), work.Path());
-    if (!vsftpd->Running())
-        GTEST_SKIP() << vsftpd->Problem();
-    client.PointAt(vsftpd->Port(), "anonymous");
-    client->HostDirName = "pub";
-    client->HostFileName = "data.bin";
-    client->LocalFileName = work.File("copy.bin");
-    client->ReceiveFile();
-    ASSERT_TRUE(client->WaitUntilReady()) << client->ErrorMessage();
-    ASSERT_TRUE(client.WaitDone(1));
-    EXPECT_EQ(std::tuple(client.Done[0].RqType, ReadFileBytes(work.File("copy.bin")) == bytes,
-                  client.SawDisplay("! 300000 bytes received/sent in")),
-        std::tuple(ftpRqReceiveFile, true, true));
-
-    // A partial copy is completed from where it stops.
-    WriteFileBytes(work.File("copy.bin"), bytes.substr(0, 100000));
-    std::int64_t firstCount = -1;
-    client->OnProgress = [&](TObject*, std::int64_t count, bool&) { firstCount = firstCount < 0 ? count : firstCount; };
-    client->RestartGet();
-    ASSERT_TRUE(client->WaitUntilReady()) << client->ErrorMessage();
-    EXPECT_GE(firstCount, 100000);
-    EXPECT_EQ(std::tuple(client.SawDisplay("> REST 100000"), ReadFileBytes(work.File("copy.bin")) == bytes),
-        std::tuple(true, true));
-    client->OnProgress = nullptr;
-
-    client->DisplayFlag = true;
-    client->HostFileName = "";
-    client->LocalFileName = work.File("list.txt");
-    client->Directory();
-    ASSERT_TRUE(client->WaitUntilReady()) << client->ErrorMessage();
-    EXPECT_NE(ReadFileBytes(work.File("list.txt")).find("data.bin"), std::string::npos);
-    EXPECT_TRUE(client.SawDisplay("> LIST"));
-    EXPECT_TRUE(std::any_of(client.Log.begin(), client.Log.end(),
-        [](const std::string& line) { return line.rfind("! Data: ", 0) == 0 && line.find("data.bin") != std::string::npos; }));
 }

@@ -35,7 +35,7 @@ std::unique_ptr<ExternalFtpServer> ExternalFtpServer::StartVsftpd(const std::str
     return server;
 }
 
-std::unique_ptr<ExternalFtpServer> ExternalFtpServer::StartPyftpdlib(const std::string& root, int readLimit)
+std::unique_ptr<ExternalFtpServer> ExternalFtpServer::StartPyftpdlib(const std::string& root, int readLimit, int port)
 {
     auto server = std::make_unique<ExternalFtpServer>("corvana", "secret");
     const char* script = "import logging, sys\n"
@@ -49,8 +49,14 @@ std::unique_ptr<ExternalFtpServer> ExternalFtpServer::StartPyftpdlib(const std::
                          "servers.FTPServer(('127.0.0.1', int(sys.argv[3])), handlers.FTPHandler).serve_forever()\n";
     server->Launch([&](int p) {
         return std::vector<std::string> { "/usr/bin/python3", "-c", script, root, std::to_string(readLimit), std::to_string(p) };
-    }, 0, "pyftpdlib did not start (is python3-pyftpdlib installed?)");
+    }, port, "pyftpdlib did not start (is python3-pyftpdlib installed?)");
     return server;
+}
+
+std::unique_ptr<ExternalFtpServer> ExternalFtpServer::Start(const std::string& name, const std::string& root,
+    const std::string& work, int port, int readLimit)
+{
+    return name == "vsftpd" ? StartVsftpd(root, work, port) : StartPyftpdlib(root, readLimit, port);
 }
 
 // ---- scripted server
@@ -116,7 +122,8 @@ void RunStandardSession(ScriptedFtpServer& server, ScriptConnection& c, const Co
             continue;
         // The plain answers; "%" stands for the argument.
         static const std::map<std::string, std::string> answers { { "USER", "331 Password please" }, { "PASS", "230 Logged in" },
-            { "CWD", "250 \"%\" is current" }, { "TYPE", "200 Type set" }, { "PORT", "200 PORT ok" }, { "MKD", "257 \"%\" created" },
+            { "CWD", "250 \"%\" is current" }, { "TYPE", "200 Type set" }, { "PORT", "200 PORT ok" },
+            { "MKD", "257 \"%\" created" },
             { "DELE", "250 Deleted" } };
         if (auto plain = answers.find(verb); plain != answers.end()) {
             std::string reply = plain->second;

@@ -33,7 +33,10 @@ public:
     static std::unique_ptr<ExternalFtpServer> StartVsftpd(const std::string& root, const std::string& work, int port = 0);
     // pyftpdlib with the account corvana/secret rooted in `root`; it reads
     // uploads at `readLimit` bytes a second when that is not 0.
-    static std::unique_ptr<ExternalFtpServer> StartPyftpdlib(const std::string& root, int readLimit = 0);
+    static std::unique_ptr<ExternalFtpServer> StartPyftpdlib(const std::string& root, int readLimit = 0, int port = 0);
+    // The one `name`d ("vsftpd" or "pyftpdlib"), as above.
+    static std::unique_ptr<ExternalFtpServer> Start(const std::string& name, const std::string& root, const std::string& work,
+        int port = 0, int readLimit = 0);
 
 private:
     // Starts the program `args(port)` gives until it listens on the port.

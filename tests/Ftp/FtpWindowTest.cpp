@@ -94,7 +94,10 @@ TEST_F(FtpWindow, RefusedStartReachesTheCallerAndIsLogged)
     EXPECT_EQ(std::tuple(Logged("No error"), form->FtpClient1->State()), std::tuple(false, ftpReady));
 }
 
-TEST_F(FtpWindow, UploadMakeDirAndDeleteOnTheFtpPort)
+// The parameter names the server: "vsftpd" or "pyftpdlib".
+class FtpWindowOnTheFtpPort : public FtpWindow, public ::testing::WithParamInterface<std::string> { };
+
+TEST_P(FtpWindowOnTheFtpPort, UploadMakeDirAndDelete)
 {
     PrivateNetwork network;
     if (!network.Problem.empty())
@@ -102,7 +105,7 @@ TEST_F(FtpWindow, UploadMakeDirAndDeleteOnTheFtpPort)
     TempDir root("ftp-window-root");
     TempDir work("ftp-window-work");
     std::filesystem::create_directories(root.Path() + "/site");
-    auto server = ExternalFtpServer::StartVsftpd(root.Path(), work.Path(), 21);
+    auto server = ExternalFtpServer::Start(GetParam(), root.Path(), work.Path(), 21);
     if (!server->Running())
         GTEST_SKIP() << server->Problem();
 
@@ -111,7 +114,8 @@ TEST_F(FtpWindow, UploadMakeDirAndDeleteOnTheFtpPort)
     TOpenDialog::Responder = [&](TOpenDialog&) -> std::optional<std::string> { return work.File("index.htm"); };
     form->BitBtn1->Click();
     form->Edit1->SetText("127.0.0.1");
-    form->Edit2->SetText("anonymous");
+    form->Edit2->SetText(server->User());
+    form->Edit3->SetText(server->Password());
     form->Edit4->SetText("site");
     form->Edit5->SetText("index.htm");
     // Enter in a field runs Upload.
@@ -135,6 +139,7 @@ TEST_F(FtpWindow, UploadMakeDirAndDeleteOnTheFtpPort)
     };
     ASSERT_TRUE(run(form->Button6, "made", "Request 29 Done."));
     EXPECT_EQ(std::tuple(Logged("No error"), std::filesystem::is_directory(root.File("made"))), std::tuple(true, true));
+    EXPECT_NE(form->FtpClient1->DirResult().find("made"), std::string::npos) << form->FtpClient1->DirResult();
 
     ASSERT_TRUE(run(form->Button3, "site/index.htm", "Request 28 Done."));
     EXPECT_EQ(std::tuple(Logged("No error"), std::filesystem::exists(root.File("site/index.htm"))), std::tuple(true, false));
@@ -144,6 +149,9 @@ TEST_F(FtpWindow, UploadMakeDirAndDeleteOnTheFtpPort)
     EXPECT_TRUE(Logged("StatusCode = 550"));
     EXPECT_TRUE(std::ranges::any_of(Log(), [](const std::string& line) { return line.rfind("Error = 550 (550 ", 0) == 0; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, FtpWindowOnTheFtpPort, ::testing::Values("vsftpd", "pyftpdlib"),
+    [](const auto& info) { return info.param; });
 
 TEST_F(FtpWindow, ThePanelIsSunkOutsideRaisedInsideAndTheFieldsUseTheWindowFont)
 {

@@ -38,14 +38,10 @@ TEST(RealServer, FetchesADocumentLineByLineThenInBlocks)
 
     std::string got;
     Log closed;
-    auto take = [&] {
-        char buf[4096];
-        for (int n; (n = socket.Receive(buf, sizeof buf)) > 0;)
-            got.append(buf, std::size_t(n));
-    };
-    socket.OnDataAvailable = [&](TObject*, std::uint16_t) { take(); };
+    CollectData(socket, got);
     socket.OnSessionClosed = [&](TObject*, std::uint16_t error) { closed.push_back("closed " + std::to_string(error)); };
-    take();  // what came with the header
+    // What came with the header, then the rest as it comes.
+    socket.OnDataAvailable(&socket, 0);
     ASSERT_TRUE(RunUntil([&] { return !closed.empty(); }, 15000));
     EXPECT_TRUE(got == body);
     EXPECT_EQ(std::tuple(closed, socket.State()), std::tuple(Log { "closed 0" }, wsClosed));

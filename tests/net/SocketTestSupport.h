@@ -97,7 +97,7 @@ inline void CollectData(TWSocket& socket, std::string& into)
 // A plain listener; its end of the connection in `peer`, closed after the
 // test.
 class ListenerEnd : public ::testing::Test {
-protected:
+public:
     void TearDown() override { ClosePeer(); }
     // Closing nothing (-1) does no harm.
     void ClosePeer() { ::close(std::exchange(peer, -1)); }
@@ -106,13 +106,38 @@ protected:
     int peer = -1;
 };
 
+// The name of a state, for the logs of the stories.
+inline std::string StateText(TSocketState state)
+{
+    static const char* const names[] { "invalid", "opened", "bound", "connecting", "connected", "accepting", "listening",
+        "closed" };
+    return names[state];
+}
+
 // A component to connect to the listener; `log` holds what it says once
 // LogEvents is asked for.
 class SocketPeer : public ListenerEnd {
-protected:
+public:
     bool Connect() { return ConnectTo(socket, listener, peer); }
     void LogEvents() { ::LogEvents(socket, log); }
+    // The state, as a line of the log.
+    void NoteState() { log.push_back("state " + StateText(socket.State())); }
 
     ProbeSocket socket { nullptr };
     Log log;
 };
+
+// What the user does with a component, connected to the listener first
+// when `Connected`, and everything it then reports: its events (LogEvents)
+// and the notes the story takes, in their order.
+struct Story {
+    const char* Name;
+    bool Connected;
+    std::function<void(SocketPeer&)> Act;
+    Log Says;
+};
+inline void PrintTo(const Story& s, std::ostream* os) { *os << s.Name; }
+inline std::string StoryName(const ::testing::TestParamInfo<Story>& info) { return info.param.Name; }
+
+// The stories of each file are rows of this one test (WSocketSessionTest.cpp).
+class WSocketStory : public SocketPeer, public ::testing::WithParamInterface<Story> { };

@@ -5,6 +5,41 @@
 
 #include <atomic>
 
+namespace {
+
+const Story kDataStories[] = {
+    { "SendOnAClosedSocketIsRefused", false, [](SocketPeer& t) {
+          t.log.push_back(ThrownMessage([&] { t.socket.SendStr("x"); }));
+          t.socket.OnError = [&t](TObject*) { t.log.push_back("error"); };
+          t.log.push_back("sent " + std::to_string(t.socket.SendStr("x")));
+      }, { "Error 10057 in function Send\r\nSocket is not connected", "error", "sent -1" } },
+    // Not called for ever: a receive that leaves bytes behind brings the
+    // next notification at once, one that takes them all does not.
+    { "AHandlerThatReadsNothingHearsAgainOnlyAfterAReceive", true, [](SocketPeer& t) {
+          t.socket.OnDataAvailable = [&t](TObject*, std::uint16_t) { t.log.push_back("data"); };
+          SendAll(t.peer, "one");
+          RunUntil([&] { return t.log.size() == 2; });
+          SendAll(t.peer, "two");
+          RunFor(100);
+          char buf[16];
+          t.log.push_back("took " + std::to_string(t.socket.Receive(buf, 2)));
+          RunUntil([&] { return t.log.size() == 4; });
+          t.log.push_back("took " + std::to_string(t.socket.Receive(buf, 16)));
+          RunFor(100);
+          SendAll(t.peer, "three");
+      }, { "connected 0", "data", "took 2", "data", "took 4", "data" } },
+    { "DrainUntilClosedHandsOnWhatIsLeftUntilThePeerCloses", true, [](SocketPeer& t) {
+          SendAll(t.peer, "the rest");
+          t.ClosePeer();
+          t.socket.DrainUntilClosed();
+          t.NoteState();
+      }, { "connected 0", "data the rest", "closed 0", "state closed" } },
+};
+
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, WSocketStory, ::testing::ValuesIn(kDataStories), StoryName);
+
 using WSocketData = SocketPeer;
 
 TEST_F(WSocketData, SendQueuesBlocksAndReportsFromTheLoop)
@@ -20,14 +55,6 @@ TEST_F(WSocketData, SendQueuesBlocksAndReportsFromTheLoop)
     RunFor(50);
     EXPECT_EQ(log, Log { "sent 0" });
     EXPECT_EQ(ReadAll(peer, 4000), data);
-}
-
-TEST_F(WSocketData, SendOnAClosedSocketIsRefused)
-{
-    EXPECT_EQ(ThrownMessage([&] { socket.SendStr("x"); }), "Error 10057 in function Send\r\nSocket is not connected");
-    socket.OnError = [&](TObject*) { log.push_back("error"); };
-    EXPECT_EQ(socket.SendStr("x"), -1);
-    EXPECT_EQ(log, Log { "error" });
 }
 
 TEST_F(WSocketData, LargeSendToASlowReaderArrivesWholeAndInOrder)
@@ -82,17 +109,6 @@ TEST_F(WSocketData, FlushWaitsUntilTheQueueHasGonePumpingItselfOrThroughTheCount
     }
 }
 
-TEST_F(WSocketData, DrainUntilClosedHandsOnWhatIsLeftUntilThePeerCloses)
-{
-    ASSERT_TRUE(Connect());
-    std::string received;
-    CollectData(socket, received);
-    SendAll(peer, "the rest");
-    ClosePeer();
-    socket.DrainUntilClosed();
-    EXPECT_EQ(std::tuple(received, socket.State()), std::tuple("the rest", wsClosed));
-}
-
 TEST_F(WSocketData, ReceiveCountsAndReportsWaitingBytes)
 {
     ASSERT_TRUE(Connect());
@@ -105,17 +121,6 @@ TEST_F(WSocketData, ReceiveCountsAndReportsWaitingBytes)
     EXPECT_EQ(socket.Receive(rest, 16), 6);
     EXPECT_EQ(socket.Receive(rest, 16), -1);
     EXPECT_EQ(std::tuple(socket.LastError(), socket.ReadCount()), std::tuple(10035, 10));
-}
-
-TEST_F(WSocketData, AHandlerThatReadsNothingIsNotCalledForEver)
-{
-    socket.OnDataAvailable = [&](TObject*, std::uint16_t) { log.push_back("data"); };
-    ASSERT_TRUE(Connect());
-    SendAll(peer, "ignored");
-    ASSERT_TRUE(RunUntil([&] { return !log.empty(); }));
-    RunFor(100);
-    // No further notification until something is received.
-    EXPECT_EQ(log, Log { "data" });
 }
 
 TEST_F(WSocketData, WhatACloseLeftUnsentIsNotSentOnTheNextConnection)

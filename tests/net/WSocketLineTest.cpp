@@ -31,27 +31,18 @@ Log ReadLines(TWSocket& socket, int count)
 // A component that waits by pumping messages itself or through a countdown.
 class WaitingSocket : public SocketPeer {
 protected:
-    bool Connect(bool countdown)
+    // Both ways, each on a connection of its own when `connect` asks for one.
+    template <class Body> void EachWay(Body body, bool connect = true)
     {
-        if (countdown)
-            socket.SetWaitCtrl(&wait);
-        else
-            socket.MultiThreaded = true;
-        return SocketPeer::Connect();
-    }
-    // The line ReadLine gives while the peer sends `bytes` a little later
-    // (and then closes, if asked); read from inside a handler when `nested`.
-    std::string LineSentLater(const std::string& bytes, int seconds, bool close = false, bool nested = false)
-    {
-        std::thread later = Later(close ? std::exchange(peer, -1) : peer, bytes, close);
-        std::optional<std::string> line;
-        auto read = [&] { socket.ReadLine(seconds, line.emplace()); };
-        EXPECT_LT(Took([&] {
-            nested ? PostCall(read) : read();
-            EXPECT_TRUE(RunUntil([&] { return line.has_value(); }, 15000));
-            later.join();
-        }), 5000u);
-        return line.value_or("");
+        for (bool countdown : { false, true }) {
+            SCOPED_TRACE(countdown ? "countdown" : "pumping");
+            socket.MultiThreaded = !countdown;
+            socket.SetWaitCtrl(countdown ? &wait : nullptr);
+            ASSERT_TRUE(!connect || Connect());
+            body(countdown);
+            socket.Close();
+            ClosePeer();
+        }
     }
 
     TWait wait { nullptr };
@@ -64,7 +55,8 @@ using WSocketWait = WaitingSocket;
 
 TEST_F(WSocketLine, OnlyLineFeedEndsALine)
 {
-    ASSERT_TRUE(Connect(false));
+    socket.MultiThreaded = true;
+    ASSERT_TRUE(Connect());
     SendAll(peer, "abc\r\ndef\nghi\rjkl\n");
     EXPECT_EQ(ReadLines(socket, 3), (Log { "abc", "def", "ghijkl" }));
     EXPECT_EQ(socket.ReadCount(), 17);
@@ -73,7 +65,8 @@ TEST_F(WSocketLine, OnlyLineFeedEndsALine)
 TEST_F(WSocketLine, ALongLineIsCutAt254Characters)
 {
     socket.OnLineTooLong = [&](TObject*) { log.push_back("cut"); };
-    ASSERT_TRUE(Connect(false));
+    socket.MultiThreaded = true;
+    ASSERT_TRUE(Connect());
     SendAll(peer, std::string(253, 'a') + "\n" + std::string(254, 'b') + std::string(46, 'c') + "\r\n");
     // Each line as it is read, and each cut as it happens.
     for (int i = 0; i < 3; ++i)
@@ -81,31 +74,19 @@ TEST_F(WSocketLine, ALongLineIsCutAt254Characters)
     EXPECT_EQ(log, (Log { std::string(253, 'a'), "cut", std::string(254, 'b'), std::string(46, 'c') }));
 }
 
+// When nothing ends the line, the countdown runs out (and says so).
 TEST_F(WSocketLine, ReadLineTimesOutWithThePartAndGoesOnLater)
 {
-    ASSERT_TRUE(Connect(false));
-    SendAll(peer, "part");
-    std::string line;
-    std::uint64_t took = Took([&] { socket.ReadLine(1, line); });
-    EXPECT_EQ(line, "part");
-    EXPECT_GE(took, 900u);
-    EXPECT_LT(took, 3000u);
-    SendAll(peer, "ial\nnext\n");
-    EXPECT_EQ(ReadLines(socket, 2), (Log { "partial", "next" }));
-}
-
-TEST_F(WSocketLine, ReadLineThroughTheCountdown)
-{
-    ASSERT_TRUE(Connect(true));
-    EXPECT_EQ(LineSentLater("late line\r\n", 10), "late line");
-    EXPECT_EQ(std::tuple(wait.Running(), wait.Visible()), std::tuple(false, false));
-
-    // Nothing comes: the countdown runs out and the part is returned.
-    SendAll(peer, "no end");
-    std::string line;
-    wait.SetInterval(100);
-    EXPECT_LT(Took([&] { socket.ReadLine(2, line); }), 3000u);
-    EXPECT_EQ(std::tuple(line, wait.ModalResult), std::tuple("no end", mrCancel));
+    EachWay([&](bool countdown) {
+        SendAll(peer, "part");
+        std::string line;
+        std::uint64_t took = Took([&] { socket.ReadLine(1, line); });
+        EXPECT_EQ(std::tuple(line, wait.ModalResult), std::tuple("part", countdown ? mrCancel : mrNone));
+        EXPECT_GE(took, 900u);
+        EXPECT_LT(took, 3000u);
+        SendAll(peer, "ial\nnext\n");
+        EXPECT_EQ(ReadLines(socket, 2), (Log { "partial", "next" }));
+    });
 }
 
 TEST_F(WSocketLine, ReadLineNeedsAWaitObject)
@@ -115,33 +96,64 @@ TEST_F(WSocketLine, ReadLineNeedsAWaitObject)
     EXPECT_EQ(ThrownMessage([&] { socket.Wait(1, wsConnected); }), "Error 11004 in function TWSocket.Wait\r\nNo Data");
 }
 
-TEST_F(WSocketLine, PeerCloseEndsALineWait)
+// Through the countdown, a line the peer sends a little later: plainly,
+// cut short by the peer's close, or read from inside an event handler (the
+// synchronous calls of the clients run inside a handler, so the wait is a
+// loop nested in the delivery of another message).
+TEST_F(WSocketLine, ALineThatComesLaterEndsTheCountdown)
 {
-    ASSERT_TRUE(Connect(true));
-    EXPECT_EQ(LineSentLater("cut", 20, true), "cut");
-    EXPECT_TRUE(RunUntil([&] { return socket.State() == wsClosed; }));
+    struct Row {
+        const char* Name;
+        std::string Bytes;
+        int Seconds;
+        bool Close, Nested;
+        std::string Line;
+        TSocketState After;
+    };
+    const Row rows[] { { "plain", "late line\r\n", 10, false, false, "late line", wsConnected },
+        { "peer closes", "cut", 20, true, false, "cut", wsClosed },
+        { "nested", "nested\n", 10, false, true, "nested", wsConnected } };
+    socket.SetWaitCtrl(&wait);
+    for (const Row& k : rows) {
+        ASSERT_TRUE(Connect()) << k.Name;
+        std::thread later = Later(k.Close ? std::exchange(peer, -1) : peer, k.Bytes, k.Close);
+        std::optional<std::string> line;
+        auto read = [&] { socket.ReadLine(k.Seconds, line.emplace()); };
+        EXPECT_LT(Took([&] {
+            k.Nested ? PostCall(read) : read();
+            EXPECT_TRUE(RunUntil([&] { return line.has_value(); }, 15000)) << k.Name;
+            later.join();
+        }), 5000u) << k.Name;
+        RunUntil([&] { return socket.State() == k.After; });
+        EXPECT_EQ(std::tuple(line.value_or(""), wait.Running(), wait.Visible(), socket.State()),
+            std::tuple(k.Line, false, false, k.After)) << k.Name;
+        socket.Close();
+        ClosePeer();
+    }
 }
 
+// The countdown ends with Stop as the state is reached, the caption it
+// started from restored, having dispatched what came meanwhile.
 TEST_F(WSocketWait, WaitsForAStateOrTimesOut)
 {
-    socket.MultiThreaded = true;
-    StartConnect(socket, listener.Port());
-    EXPECT_TRUE(socket.Wait(5, wsConnected));
-    // Already there: false at once.
-    EXPECT_FALSE(socket.Wait(5, wsConnected));
-    EXPECT_GE(Took([&] { EXPECT_FALSE(socket.Wait(1, wsClosed)); }), 900u);
-    EXPECT_EQ(socket.State(), wsConnected);
-}
+    int waiting = 0;
+    wait.OnWaiting = [&](TObject*) { ++waiting; };
+    EachWay([&](bool countdown) {
+        StartConnect(socket, listener.Port());
+        EXPECT_TRUE(socket.Wait(5, wsConnected));
+        // Already there: false at once.
+        EXPECT_LT(Took([&] { EXPECT_FALSE(socket.Wait(5, wsConnected)); }), 500u);
+        EXPECT_GE(Took([&] { EXPECT_FALSE(socket.Wait(1, wsClosed)); }), 900u);
+        EXPECT_EQ(socket.State(), wsConnected);
 
-TEST_F(WSocketWait, CountdownStopsWhenTheStateIsReached)
-{
-    ASSERT_TRUE(Connect(true));
-    std::thread closer = Later(std::exchange(peer, -1), "", true);
-    EXPECT_LT(Took([&] { EXPECT_TRUE(socket.Wait(10, wsClosed)); }), 5000u);
-    closer.join();
-    EXPECT_EQ(wait.ModalResult, mrOk);
-
-    // A refused connect ends a wait for the connection.
+        std::thread closer = Later(listener.Accept(), "", true);
+        EXPECT_LT(Took([&] { EXPECT_TRUE(socket.Wait(10, wsClosed)); }), 5000u);
+        closer.join();
+        EXPECT_EQ(std::tuple(wait.ModalResult, wait.Caption(), waiting > 0),
+            countdown ? std::tuple(mrOk, "10", true) : std::tuple(mrNone, "60", false));
+    }, false);
+    // The countdown, the last way tried, ends a wait for the connection
+    // when the connect is refused.
     StartConnect(socket, UnusedLoopbackPort());
     EXPECT_LT(Took([&] { EXPECT_FALSE(socket.Wait(10, wsConnected)); }), 5000u);
 }
@@ -153,12 +165,4 @@ TEST_F(WSocketWait, AFreedWaitControlIsForgotten)
     EXPECT_EQ(socket.WaitCtrl(), freed);
     delete freed;
     EXPECT_EQ(socket.WaitCtrl(), nullptr);
-}
-
-TEST_F(WSocketLine, ReadLineInsideAnEventHandler)
-{
-    // The synchronous calls of the clients run inside a handler, so the
-    // wait is a loop nested in the delivery of another message.
-    ASSERT_TRUE(Connect(true));
-    EXPECT_EQ(LineSentLater("nested\n", 10, false, true), "nested");
 }

@@ -3,41 +3,97 @@
 
 #include "tests/net/SocketTestSupport.h"
 
+TEST_P(WSocketStory, ReportsEveryEventInItsOrderAndNothingMore)
+{
+    const Story& k = GetParam();
+    LogEvents();
+    ASSERT_TRUE(!k.Connected || Connect());
+    k.Act(*this);
+    RunUntil([&] { return log.size() >= k.Says.size(); });
+    RunFor(100);
+    EXPECT_EQ(log, k.Says);
+}
+
+namespace {
+
+const Story kSessionStories[] = {
+    { "ConnectsAndReportsEveryStateChange", false, [](SocketPeer& t) {
+          t.socket.OnChangeState = [&t](TObject*, TSocketState from, TSocketState to) {
+              t.log.push_back(StateText(from) + ">" + StateText(to));
+          };
+          t.NoteState();
+          ASSERT_TRUE(t.Connect());
+          t.log.push_back("peer " + t.socket.GetPeerAddrText());
+          EXPECT_NE(t.socket.GetLocalPortText(), "error");
+      }, { "state closed", "closed>opened", "opened>connecting", "connecting>connected", "connected 0", "peer 127.0.0.1" } },
+    { "RefusedConnectIsReportedThenClosed", false, [](SocketPeer& t) {
+          StartConnect(t.socket, UnusedLoopbackPort());
+          RunUntil([&] { return t.log.size() >= 2; });
+          t.NoteState();
+          // Every close forgets the port and the address.
+          t.log.push_back(ThrownMessage([&] { t.socket.Connect(); }));
+      }, { "connected 10061", "closed 0", "state closed", "Connect: No Port Specified" } },
+    { "ConnectRefusesWhatIsMissing", false, [](SocketPeer& t) {
+          t.socket.OnError = [&t](TObject*) { t.log.push_back("error"); };
+          t.socket.Connect();
+          t.socket.OnError = nullptr;
+          t.socket.SetPort("21");
+          t.log.push_back(ThrownMessage([&] { t.socket.Connect(); }));
+          t.NoteState();
+      }, { "error", "Connect: No IP Address Specified", "state closed" } },
+    { "ClosingTwiceReportsTheEndOnce", true, [](SocketPeer& t) {
+          t.socket.Close();
+          t.socket.Close();
+          t.NoteState();
+          EXPECT_EQ(ReadAll(t.peer, 10, 2000), "") << "the peer sees an orderly end";
+      }, { "connected 0", "closed 0", "state closed" } },
+    { "PeerCloseIsReportedAfterItsData", true, [](SocketPeer& t) {
+          SendAll(t.peer, "last words");
+          t.ClosePeer();
+      }, { "connected 0", "data last words", "closed 0" } },
+    { "ReadAndCloseInOneNotification", true, [](SocketPeer& t) {
+          SendAll(t.peer, "both");
+          pollfd p { t.socket.Handle(), POLLRDHUP, 0 };
+          t.ClosePeer();
+          ASSERT_EQ(::poll(&p, 1, 2000), 1);
+          // Ahead of anything the platform posts for the same socket.
+          PostMessage(t.socket.Window(), WM_ASYNCSELECT, WPARAM(t.socket.Handle()), LPARAM(FD_READ | FD_CLOSE));
+      }, { "connected 0", "data both", "closed 0" } },
+    { "PeerResetGives10054", true, [](SocketPeer& t) { ResetClose(std::exchange(t.peer, -1)); },
+        { "connected 0", "closed 10054" } },
+    { "CloseWhileConnectingIsIgnored", false, [](SocketPeer& t) {
+          StartConnect(t.socket, t.listener.Port());
+          t.NoteState();
+          SendMessage(t.socket.Window(), WM_ASYNCSELECT, WPARAM(t.socket.Handle()), LPARAM(FD_CLOSE));
+          t.NoteState();
+      }, { "state connecting", "state connecting", "connected 0" } },
+    { "HandlerMayCloseInsideTheDataEvent", true, [](SocketPeer& t) {
+          t.socket.OnDataAvailable = [&t](TObject*, std::uint16_t) {
+              t.log.push_back("data");
+              t.socket.Close();
+          };
+          SendAll(t.peer, "abc");
+      }, { "connected 0", "data", "closed 0" } },
+    { "DatagramConnectNeedsNoExchange", false, [](SocketPeer& t) {
+          t.socket.SetProto("udp");
+          StartConnect(t.socket, 9);
+          t.NoteState();
+          t.socket.Close();
+      }, { "connected 0", "state connected", "closed 0" } },
+    { "PausedSocketHearsNothingUntilResumed", true, [](SocketPeer& t) {
+          t.socket.Pause();
+          SendAll(t.peer, "later");
+          RunFor(150);
+          t.log.push_back("resume");
+          t.socket.Resume();
+      }, { "connected 0", "resume", "data later" } },
+};
+
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, WSocketStory, ::testing::ValuesIn(kSessionStories), StoryName);
+
 using WSocketSession = SocketPeer;
-
-TEST_F(WSocketSession, ConnectsAndReportsEveryStateChange)
-{
-    LogEvents();
-    socket.OnChangeState = [&](TObject*, TSocketState from, TSocketState to) {
-        log.push_back("state " + std::to_string(from) + ">" + std::to_string(to));
-    };
-    EXPECT_EQ(socket.State(), wsClosed);
-    ASSERT_TRUE(Connect());
-    EXPECT_EQ(log, (Log { "state 7>1", "state 1>3", "state 3>4", "connected 0" }));
-    EXPECT_EQ(socket.GetPeerAddrText(), "127.0.0.1");
-    EXPECT_NE(socket.GetLocalPortText(), "error");
-}
-
-TEST_F(WSocketSession, RefusedConnectIsReportedThenClosed)
-{
-    LogEvents();
-    StartConnect(socket, UnusedLoopbackPort());
-    ASSERT_TRUE(RunUntil([&] { return log.size() >= 2; }));
-    EXPECT_EQ(std::tuple(log, socket.State()), std::tuple(Log { "connected 10061", "closed 0" }, wsClosed));
-    // Every close forgets the port and the address.
-    EXPECT_EQ(ThrownMessage([&] { socket.Connect(); }), "Connect: No Port Specified");
-}
-
-TEST_F(WSocketSession, ConnectRefusesWhatIsMissing)
-{
-    socket.OnError = [&](TObject*) { log.push_back("error"); };
-    socket.Connect();
-    EXPECT_EQ(log, Log { "error" });
-    socket.OnError = nullptr;
-    socket.SetPort("21");
-    EXPECT_EQ(ThrownMessage([&] { socket.Connect(); }), "Connect: No IP Address Specified");
-    EXPECT_EQ(socket.State(), wsClosed);
-}
 
 TEST_F(WSocketSession, ListensAcceptsAndHandsOverWithDup)
 {
@@ -52,10 +108,9 @@ TEST_F(WSocketSession, ListensAcceptsAndHandsOverWithDup)
 
     // The worker takes the connection over without a connect event of its own.
     worker.OnSessionConnected = [&](TObject*, std::uint16_t) { log.push_back("worker connected"); };
-    TWSocket* taker = &worker;
     server.OnSessionAvailable = [&](TObject*, std::uint16_t error) {
         log.push_back("available " + std::to_string(error));
-        taker->Dup(server.Accept());
+        worker.Dup(server.Accept());
     };
     std::string atWorker, atClient;
     CollectData(worker, atWorker);
@@ -69,12 +124,25 @@ TEST_F(WSocketSession, ListensAcceptsAndHandsOverWithDup)
     worker.SendStr("world");
     ASSERT_TRUE(RunUntil([&] { return atClient == "world"; }));
 
-    // A second connection is announced only after the first was accepted.
-    peer = LoopbackConnect(std::stoi(port));
-    ASSERT_GE(peer, 0);
-    taker = &socket;
-    ASSERT_TRUE(RunUntil([&] { return socket.State() == wsConnected; }));
-    EXPECT_EQ(log, (Log { "available 0", "available 0" }));
+    // Of two waiting connections the second is announced only once the
+    // first was accepted; an accepted socket never blocks.
+    server.OnSessionAvailable = [&](TObject*, std::uint16_t error) { log.push_back("available " + std::to_string(error)); };
+    const int waiting[] { LoopbackConnect(std::stoi(port)), LoopbackConnect(std::stoi(port)) };
+    ASSERT_TRUE(RunUntil([&] { return log.size() == 2; }));
+    RunFor(100);
+    log.push_back("accepted");
+    socket.Dup(server.Accept());
+    ASSERT_TRUE(RunUntil([&] { return log.size() == 4; }));
+    RunFor(100);
+    SOCKET second = server.Accept();
+    char byte;
+    const int got = winsock::recv(second, &byte, 1, 0);
+    EXPECT_EQ(std::pair(got, winsock::WSAGetLastError()), std::pair(SOCKET_ERROR, WSAEWOULDBLOCK));
+    EXPECT_EQ(std::tuple(log, socket.State()),
+        std::tuple(Log { "available 0", "available 0", "accepted", "available 0" }, wsConnected));
+    winsock::closesocket(second);
+    for (int fd : waiting)
+        ::close(fd);
 }
 
 TEST_F(WSocketSession, AcceptAndDupRefuseWrongUse)
@@ -82,62 +150,6 @@ TEST_F(WSocketSession, AcceptAndDupRefuseWrongUse)
     EXPECT_EQ(ThrownMessage([&] { socket.Accept(); }), "Error 10022 in function not a listening socket\r\nInvalid argument");
     EXPECT_EQ(ThrownMessage([&] { socket.Dup(INVALID_SOCKET); }), "Error 10022 in function Dup\r\nInvalid argument");
     EXPECT_EQ(ThrownMessage([&] { socket.Listen(); }), "Error 10022 in function listen: port not assigned\r\nInvalid argument");
-}
-
-TEST_F(WSocketSession, ClosingTwiceReportsTheEndOnce)
-{
-    socket.OnSessionClosed = [&](TObject*, std::uint16_t error) { log.push_back("closed " + std::to_string(error)); };
-    ASSERT_TRUE(Connect());
-    socket.Close();
-    socket.Close();
-    RunFor(100);
-    EXPECT_EQ(std::tuple(log, socket.State()), std::tuple(Log { "closed 0" }, wsClosed));
-    // The peer sees an orderly end.
-    EXPECT_EQ(ReadAll(peer, 10, 2000), "");
-}
-
-TEST_F(WSocketSession, PeerCloseIsReportedAfterItsData)
-{
-    LogEvents();
-    ASSERT_TRUE(Connect());
-    SendAll(peer, "last words");
-    ClosePeer();
-    ASSERT_TRUE(RunUntil([&] { return socket.State() == wsClosed; }));
-    EXPECT_EQ(log, (Log { "connected 0", "data last words", "closed 0" }));
-}
-
-TEST_F(WSocketSession, ReadAndCloseInOneNotification)
-{
-    LogEvents();
-    ASSERT_TRUE(Connect());
-    SendAll(peer, "both");
-    pollfd p { socket.Handle(), POLLRDHUP, 0 };
-    ClosePeer();
-    ASSERT_EQ(::poll(&p, 1, 2000), 1);
-    // Ahead of anything the platform posts for the same socket.
-    PostMessage(socket.Window(), WM_ASYNCSELECT, WPARAM(socket.Handle()), LPARAM(FD_READ | FD_CLOSE));
-    ASSERT_TRUE(RunUntil([&] { return socket.State() == wsClosed; }));
-    RunFor(50);
-    EXPECT_EQ(log, (Log { "connected 0", "data both", "closed 0" }));
-}
-
-TEST_F(WSocketSession, PeerResetGives10054)
-{
-    LogEvents();
-    ASSERT_TRUE(Connect());
-    ResetClose(std::exchange(peer, -1));
-    ASSERT_TRUE(RunUntil([&] { return socket.State() == wsClosed; }));
-    EXPECT_EQ(log, (Log { "connected 0", "closed 10054" }));
-}
-
-TEST_F(WSocketSession, CloseWhileConnectingIsIgnored)
-{
-    socket.OnSessionClosed = [&](TObject*, std::uint16_t error) { log.push_back("closed " + std::to_string(error)); };
-    StartConnect(socket, listener.Port());
-    ASSERT_EQ(socket.State(), wsConnecting);
-    SendMessage(socket.Window(), WM_ASYNCSELECT, WPARAM(socket.Handle()), LPARAM(FD_CLOSE));
-    EXPECT_EQ(std::tuple(log, socket.State()), std::tuple(Log {}, wsConnecting));
-    ASSERT_TRUE(RunUntil([&] { return socket.State() == wsConnected; }));
 }
 
 TEST_F(WSocketSession, HandlersMayFreeTheirComponent)
@@ -170,40 +182,4 @@ TEST_F(WSocketSession, HandlersMayFreeTheirComponent)
     changing->Close();
     RunFor(50);
     ::close(peer2);
-}
-
-TEST_F(WSocketSession, HandlerMayCloseInsideTheDataEvent)
-{
-    socket.OnDataAvailable = [&](TObject*, std::uint16_t) {
-        log.push_back("data");
-        socket.Close();
-    };
-    socket.OnSessionClosed = [&](TObject*, std::uint16_t error) { log.push_back("closed " + std::to_string(error)); };
-    ASSERT_TRUE(Connect());
-    SendAll(peer, "abc");
-    ASSERT_TRUE(RunUntil([&] { return socket.State() == wsClosed; }));
-    RunFor(50);
-    EXPECT_EQ(log, (Log { "data", "closed 0" }));
-}
-
-TEST_F(WSocketSession, DatagramConnectNeedsNoExchange)
-{
-    LogEvents();
-    socket.SetProto("udp");
-    StartConnect(socket, 9);
-    EXPECT_EQ(std::tuple(socket.State(), log), std::tuple(wsConnected, Log { "connected 0" }));
-    socket.Close();
-}
-
-TEST_F(WSocketSession, PausedSocketHearsNothingUntilResumed)
-{
-    std::string got;
-    CollectData(socket, got);
-    ASSERT_TRUE(Connect());
-    socket.Pause();
-    SendAll(peer, "later");
-    RunFor(150);
-    EXPECT_EQ(got, "");
-    socket.Resume();
-    ASSERT_TRUE(RunUntil([&] { return got == "later"; }));
 }

@@ -1,5 +1,4 @@
 #include "net/Wait.h"
-#include "platform/Timer.h"
 #include "tests/net/SocketTestSupport.h"
 #include "tests/support/MouseInput.h"
 
@@ -37,23 +36,6 @@ TEST(Wait, CaptionWithoutNumberStartsAtFifteen)
     wait.RestoreCaption();
     EXPECT_EQ(wait.Caption(), "7");
     wait.Stop();
-}
-
-TEST(Wait, RunModalEndsWithStop)
-{
-    TWait wait(nullptr);
-    wait.SetCaption("5");
-    TTimer stopper(nullptr);
-    stopper.SetInterval(50);
-    stopper.OnTimer = [&](TObject*) {
-        stopper.SetEnabled(false);
-        wait.Stop();
-    };
-    int waiting = 0;
-    wait.OnWaiting = [&](TObject*) { ++waiting; };
-    EXPECT_LT(Took([&] { wait.RunModal(); }), 2000u);
-    EXPECT_EQ(std::tuple(wait.ModalResult, wait.Caption()), std::tuple(mrOk, "5"));
-    EXPECT_GT(waiting, 0);
 }
 
 namespace {

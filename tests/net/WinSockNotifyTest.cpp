@@ -87,27 +87,19 @@ protected:
 
 }
 
-TEST_F(WinSockNotify, ConnectIsFollowedByOneWrite)
+// A connect is reported later, once; one write follows when it worked.
+TEST_F(WinSockNotify, ConnectIsReportedOnceAndFollowedByOneWriteWhenItWorked)
 {
-    Connect();
-    RunFor(100);
-    EXPECT_EQ(recorder.Notes, (Notes { { WPARAM(s), FD_CONNECT, 0 }, { WPARAM(s), FD_WRITE, 0 } }));
-}
-
-TEST_F(WinSockNotify, ReadIsAnnouncedAgainOnlyAfterARecv)
-{
-    Connect();
-    SendAll(peer, "one");
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_READ) == 1; }));
-    SendAll(peer, "two");
-    EXPECT_EQ(CountLater(FD_READ), 1);
-    // A recv that leaves data behind re-arms and announces at once.
-    EXPECT_EQ(Recv(s, 2), 2);
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_READ) == 2; }));
-    EXPECT_EQ(Recv(s, 16), 4);
-    EXPECT_EQ(CountLater(FD_READ), 2);
-    SendAll(peer, "three");
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_READ) == 3; }));
+    for (bool refused : { false, true }) {
+        Recorder to;
+        SOCKET made = Open(to, refused ? UnusedLoopbackPort() : listener.Port());
+        ASSERT_TRUE(RunUntil([&] { return !to.Notes.empty(); }));
+        RunFor(100);
+        const Notes says = refused ? Notes { { WPARAM(made), FD_CONNECT, 10061 } }
+                                   : Notes { { WPARAM(made), FD_CONNECT, 0 }, { WPARAM(made), FD_WRITE, 0 } };
+        EXPECT_EQ(to.Notes, says) << (refused ? "refused" : "accepted");
+        winsock::closesocket(made);
+    }
 }
 
 TEST_F(WinSockNotify, CloseComesOnceAfterTheDataAndResetsSay10054)
@@ -132,29 +124,6 @@ TEST_F(WinSockNotify, CloseComesOnceAfterTheDataAndResetsSay10054)
     EXPECT_EQ(WithError(winsock::send(s, "x", 1, 0)), std::pair(SOCKET_ERROR, 10054));
 }
 
-TEST_F(WinSockNotify, AcceptIsAnnouncedAgainOnlyAfterAnAccept)
-{
-    s = winsock::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = LoopbackAddress(0);
-    ASSERT_EQ(winsock::bind(s, &a, sizeof a), 0);
-    ASSERT_EQ(winsock::listen(s, 5), 0);
-    winsock::WSAAsyncSelect(s, recorder.Window, kNotify, FD_ACCEPT);
-    int c1 = LoopbackConnect(LocalPort(s)), c2 = LoopbackConnect(LocalPort(s));
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_ACCEPT) == 1; }));
-    EXPECT_EQ(CountLater(FD_ACCEPT), 1);
-    SOCKET first = winsock::accept(s, nullptr, nullptr);
-    ASSERT_NE(first, INVALID_SOCKET);
-    ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_ACCEPT) == 2; }));
-    SOCKET second = winsock::accept(s, nullptr, nullptr);
-    ASSERT_NE(second, INVALID_SOCKET);
-    // Accepted sockets never block.
-    EXPECT_EQ(WithError(Recv(second, 4)), kWouldBlock);
-    EXPECT_EQ(CountLater(FD_ACCEPT), 2);
-    // The plain clients close the same way: nothing of theirs is watched.
-    for (SOCKET end : { first, second, c1, c2 })
-        winsock::closesocket(end);
-}
-
 TEST_F(WinSockNotify, WriteReturnsOnlyAfterASendThatWouldBlock)
 {
     Connect();
@@ -166,14 +135,6 @@ TEST_F(WinSockNotify, WriteReturnsOnlyAfterASendThatWouldBlock)
     EXPECT_EQ(CountLater(FD_WRITE), 1);
     EXPECT_EQ(ReadAll(peer, std::size_t(queued)).size(), std::size_t(queued));
     ASSERT_TRUE(RunUntil([&] { return recorder.Count(FD_WRITE) == 2; }));
-}
-
-TEST_F(WinSockNotify, ARefusedConnectIsReportedLater)
-{
-    s = Open(recorder, UnusedLoopbackPort());
-    ASSERT_TRUE(RunUntil([&] { return !recorder.Notes.empty(); }));
-    RunFor(100);
-    EXPECT_EQ(recorder.Notes, (Notes { { WPARAM(s), FD_CONNECT, 10061 } }));
 }
 
 TEST_F(WinSockNotify, NothingArrivesForAClosedSocketOrAGoneReceiver)

@@ -1,31 +1,12 @@
-// Servers that take an upload slowly: a real one reading 100 KB/s, and the
-// deadline a synchronous wait keeps from what it sees of such a server. The
-// measurement of many such uploads at once is bench/FtpThrottledBench.cpp.
+// The deadline a synchronous wait keeps from what it sees of a server that
+// takes an upload slowly (one such upload to a real server is in
+// FtpRealServerTest.cpp).
 
-#include "Ftp/Ftpcli.h"
-#include "tests/Ftp/FtpClientFixture.h"
-#include "tests/support/TempDir.h"
+#include "Ftp/ProgressDeadline.h"
 
 #include <gtest/gtest.h>
 
-// The server holds the file long after the client has sent it: the wait
-// goes on while it reads, well past the client's own Timeout.
-TEST(ThrottledServer, AnUploadToAServerReading100KBsEndsWellAndTheServerHoldsItWhole)
-{
-    TempDir root("ftp-root");
-    auto server = ExternalFtpServer::StartPyftpdlib(root.Path(), 100 * 1024);
-    if (!server->Running())
-        GTEST_SKIP() << server->Problem();
-    RecordingClient client;
-    client.PointAt(server->Port(), server->User(), server->Password());
-    client->Timeout = 2;
-    const std::string bytes = PatternBytes(600 << 10, 5);
-    client->LocalFileName = root.File("up.local");
-    WriteFileBytes(client->LocalFileName, bytes);
-    client->HostFileName = "up.bin";
-    client.ExpectTransmits();
-    EXPECT_TRUE(ReadFileBytes(root.File("up.bin")) == bytes) << "the server holds another file";
-}
+#include <vector>
 
 // How long a synchronous upload waits, from what the client saw of the
 // server at each look: (tick, bytes taken, window offered, whole file held,
@@ -55,7 +36,8 @@ TEST(ProgressDeadline, AServerStillReadingIsWaitedForAndOneThatStoppedIsNot)
         grew.push_back({ t, std::int64_t(2600000 + (t - 2500) * 100), 0, false });
     grew.push_back({ 5000, file, 18432, true });
     const std::vector<Case> cases {
-        { "stops taking part-way", { { 1, 0, 65536, false }, { 1000, 500000, 0, false }, { 9000, 500000, 0, false } }, 16000, 16000 },
+        { "stops taking part-way", { { 1, 0, 65536, false }, { 1000, 500000, 0, false }, { 9000, 500000, 0, false } }, 16000,
+            16000 },
         { "holds the whole file behind a window that never moves",
             { { 1, 0, 65536, false }, { 2000, file, 730112, true }, { 30000, file, 730112, true } }, 60000, 90000 },
         { "holds the whole file and its window grows 100 KB/s",
@@ -63,7 +45,8 @@ TEST(ProgressDeadline, AServerStillReadingIsWaitedForAndOneThatStoppedIsNot)
         { "read 100 KB/s through a closed window, then took the end", closing, 21000, 21500 },
         { "read 100 KB/s through a closed window that hid its buffers' growth", grew, 31000, 60000 },
         { "held the whole file, read it and ended the data connection",
-            { { 1, 0, 65536, false }, { 2000, file, 730112, true }, { 3000, file, 0, false, true }, { 9000, file, 0, false, true } },
+            { { 1, 0, 65536, false }, { 2000, file, 730112, true }, { 3000, file, 0, false, true },
+                { 9000, file, 0, false, true } },
             18000, 18000 },
     };
     for (const Case& k : cases) {
