@@ -167,6 +167,9 @@ protected:
     // A failure found on this side, written as a reply line: the status
     // code, the last response and the error message all show it.
     void ShowFailure(const std::string& line);
+    // A failing socket call (a lookup, a connection) written as a 500 reply
+    // naming the socket error; the error message keeps the first failure.
+    void ShowSocketFailure(int error);
 
     // ---- requests and the step engine (FtpcliSteps.cpp)
     void StartHighLevel(TFtpRequest rq, TFtpStepSet steps);

@@ -143,8 +143,12 @@ void TCustomFtpCli::ControlDnsLookupDone(std::uint16_t error)
     if (error != 0) {
         m_lastStepError = error;
         // Aborting, the step engine turns the end into the abort's own.
-        if (m_state != ftpAbort)
+        if (m_state != ftpAbort) {
             m_engineArmed = false;
+            // A host that cannot be found is told as a failed connection
+            // is, not by the reply of the request before.
+            ShowSocketFailure(error);
+        }
         EndRequest(error);
         return;
     }
@@ -158,10 +162,7 @@ void TCustomFtpCli::ControlDnsLookupDone(std::uint16_t error)
 void TCustomFtpCli::ControlSessionConnected(std::uint16_t error)
 {
     if (error != 0) {
-        m_lastResponse = "500 " + WinsockErrorText(error) + " (Winsock error #" + std::to_string(error) + ")";
-        m_statusCode = 500;
-        if (m_errorMessage.empty())
-            m_errorMessage = m_lastResponse;
+        ShowSocketFailure(error);
         m_engineArmed = false;
         m_lastStepError = error;
         EndRequest(error);
@@ -422,6 +423,14 @@ void TCustomFtpCli::ShowFailure(const std::string& line)
     m_lastResponse = line;
     m_statusCode = FtpReplyNumber(line);
     m_errorMessage = line;
+}
+
+void TCustomFtpCli::ShowSocketFailure(int error)
+{
+    m_lastResponse = "500 " + WinsockErrorText(error) + " (Winsock error #" + std::to_string(error) + ")";
+    m_statusCode = 500;
+    if (m_errorMessage.empty())
+        m_errorMessage = m_lastResponse;
 }
 
 void TCustomFtpCli::FailRunningRequest(const std::string& message)

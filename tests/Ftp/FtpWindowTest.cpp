@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -148,6 +149,13 @@ TEST_P(FtpWindowOnTheFtpPort, UploadMakeDirAndDelete)
     ASSERT_TRUE(run(form->Button3, "site/index.htm", "Request 28 Done."));
     EXPECT_TRUE(Logged("StatusCode = 550"));
     EXPECT_TRUE(std::ranges::any_of(Log(), [](const std::string& line) { return line.rfind("Error = 550 (550 ", 0) == 0; }));
+    // So is a host that cannot be found, with the socket's error, and not
+    // with the reply of the request before.
+    form->Edit1->SetText("nowhere.invalid");
+    ASSERT_TRUE(run(form->Button3, "site/index.htm", "Request 28 Done."));
+    const std::regex lookupFailed(R"(Error = (\d+) \(500 \w.* \(Winsock error #\1\)\))");
+    const auto told = std::ranges::count_if(Log(), [&](const std::string& line) { return std::regex_match(line, lookupFailed); });
+    EXPECT_EQ(std::tuple(Logged("StatusCode = 500"), told), std::tuple(true, 1)) << form->Memo1->Lines().Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FtpWindowOnTheFtpPort, ::testing::Values("vsftpd", "pyftpdlib"),
