@@ -119,8 +119,8 @@ TEST_F(DockSet, BarsOfOneRowLieSideBySide)
     EXPECT_EQ(inserted, (std::vector { std::pair(true, a), std::pair(true, b) }));
     a->SetDockPos(0);
     b->SetDockPos(0);
-    EXPECT_EQ(std::tuple(a->Left(), a->Width(), b->Left(), b->Top(), top->Height(), form->Controls(0)->Name),
-              std::tuple(0, 11 + 46 + 2, a->Width(), 0, 26, "Dock971"));
+    EXPECT_EQ(std::tuple(a->Left(), a->Width(), b->Left(), b->Top(), b->Height(), top->Height(), form->Controls(0)->Name),
+              std::tuple(0, 11 + 46 + 2, a->Width(), 0, 26, 26, "Dock971"));
 
     // A bar that leaves its dock empties the row and the dock shrinks.
     b->SetDockedTo(nullptr);
@@ -185,40 +185,31 @@ TEST_F(DockSet, CloseButtonHidesTheBarOnlyWhenReleasedOverIt)
     EXPECT_EQ(std::tuple(closed, b->Visible()), std::tuple(1, false));
 }
 
-TEST_F(DockSet, FloatingBarsParkWhileTheProgramIsInactive)
+TEST_F(DockSet, FloatingBarsParkWhileTheProgramIsInactiveOrTheirFormHiddenOrMinimised)
 {
     TToolbar97* b = bar({ 2 }, nullptr);
-    EXPECT_EQ(std::tuple(b->Parked(), b->Left()), std::tuple(true, -b->Width()));  // a new bar waits for the program to be active
+    // A new bar waits off the screen for the program to be active; a parked bar comes back where it was.
+    EXPECT_EQ(std::tuple(b->Parked(), b->Left()), std::tuple(true, -b->Width()));
     appActive(true);
-    EXPECT_FALSE(b->Parked());
+    ASSERT_FALSE(b->Parked());
     const int left = b->Left();
-    appActive(false);
-    EXPECT_EQ(b->Left(), -b->Width());
-    appActive(true);
-    EXPECT_EQ(b->Left(), left);
+    struct Step { const char* what; std::function<void()> act; bool parked; } steps[] = {
+        { "minimised", [&] { form->SetWindowState(wsMinimized); }, true },
+        { "restored", [&] { form->SetWindowState(wsNormal); }, false },
+        { "hidden", [&] { form->Hide(); }, true }, { "shown", [&] { form->Show(); }, false },
+        { "inactive", [] { appActive(false); }, true }, { "active again", [] { appActive(true); }, false },
+    };
+    for (const Step& step : steps) {
+        step.act();
+        ProcessPostedMessages();
+        EXPECT_EQ(std::tuple(b->Parked(), b->Left()), std::tuple(step.parked, step.parked ? -b->Width() : left)) << step.what;
+    }
 
     // The hook stays for the form's other bars when the first one goes.
     TToolbar97* second = bar({ 1 }, nullptr);
     delete b;
     appActive(false);
     EXPECT_TRUE(second->Parked());
-}
-
-TEST_F(DockSet, FloatingBarsParkWhileTheirFormIsHiddenOrMinimised)
-{
-    TToolbar97* b = bar({ 2 }, nullptr);
-    appActive(true);
-    ASSERT_FALSE(b->Parked());
-    struct Step { const char* what; std::function<void()> act; bool parked; } steps[] = {
-        { "minimised", [&] { form->SetWindowState(wsMinimized); }, true },
-        { "restored", [&] { form->SetWindowState(wsNormal); }, false },
-        { "hidden", [&] { form->Hide(); }, true }, { "shown", [&] { form->Show(); }, false },
-    };
-    for (const Step& step : steps) {
-        step.act();
-        ProcessPostedMessages();
-        EXPECT_EQ(b->Parked(), step.parked) << step.what;
-    }
 }
 
 TEST_F(DockSet, AFloatingCaptionTooLongLosesOneCharacterAtATimeBeforeItsDots)
@@ -278,11 +269,11 @@ TEST_F(DockSet, BackgroundTilesFromTheDocksOriginAndItsCornerColourCanShowThroug
 TEST_F(DockSet, SeparatorsTakeTheirSizeAlongTheLineAndPaintByTheBarsDirection)
 {
     // The separator's width and height, the next button's place along the line, and the points of the
-    // separator that show its shadow and highlight when it is not blank.
-    for (auto [dock, blank, sepSize, nextButton, shadow, highlight] :
-         { std::tuple("top", false, TPoint { 10, 22 }, 11 + 23 + 10, TPoint { 4, 11 }, TPoint { 5, 11 }),
-           { "left", false, { 23, 3 }, 11 + 22 + 3, { 11, 0 }, { 11, 1 } },
-           { "top", true, { 10, 22 }, 11 + 23 + 10, { 4, 11 }, { 5, 11 } } }) {
+    // separator that show its shadow and highlight when it is not blank, and the bar beside them.
+    for (auto [dock, blank, sepSize, nextButton, shadow, highlight, beside] :
+         { std::tuple("top", false, TPoint { 10, 22 }, 11 + 23 + 10, TPoint { 4, 11 }, TPoint { 5, 11 }, TPoint { 6, 11 }),
+           { "left", false, { 23, 3 }, 11 + 22 + 3, { 11, 0 }, { 11, 1 }, { 11, 2 } },
+           { "top", true, { 10, 22 }, 11 + 23 + 10, { 4, 11 }, { 5, 11 }, { 6, 11 } } }) {
         TToolbar97* b = bar({ 1, 1 }, std::string(dock) == "top" ? top : left);
         auto* sep = static_cast<TToolbarSep97*>(b->Controls(1));
         sep->SetSizeHorz(10);
@@ -292,8 +283,10 @@ TEST_F(DockSet, SeparatorsTakeTheirSizeAlongTheLineAndPaintByTheBarsDirection)
         EXPECT_EQ(std::tuple(sep->Width(), sep->Height(), b->DockedTo() == left ? b->Controls(2)->Top() : b->Controls(2)->Left()),
                   std::tuple(sepSize.X, sepSize.Y, nextButton)) << dock;
         auto pixel = [&](TPoint p) { return shown(b, sep->Left() + p.X, sep->Top() + p.Y); };
-        EXPECT_EQ(pixel(shadow), ColorToRGB(blank ? b->Color : clBtnShadow)) << dock << blank;
-        EXPECT_EQ(pixel(highlight), ColorToRGB(blank ? b->Color : clBtnHighlight)) << dock << blank;
+        const TColor plain = ColorToRGB(b->Color);
+        EXPECT_EQ(std::tuple(pixel(shadow), pixel(highlight), pixel(beside)),
+                  std::tuple(blank ? plain : ColorToRGB(clBtnShadow), blank ? plain : ColorToRGB(clBtnHighlight), plain))
+            << dock << blank;
         delete b;
     }
 }
@@ -340,19 +333,6 @@ TEST_F(DockSet, AButtonDropsItsMenuBelowItOrBesideItOnALeftOrRightDock)
         delete b;
     }
     SetMenuRunner(nullptr);
-}
-
-TEST(ToolbarSeparator, Pixels)
-{
-    auto painted = [](int width, int height, bool vertical, bool blank) {
-        TBitmap picture(width, height);
-        PaintToolbarSep(picture.Canvas(), width, height, vertical, blank);
-        return picture;
-    };
-    const TColor shadow = ColorToRGB(clBtnShadow), highlight = ColorToRGB(clBtnHighlight);
-    ExpectPixels(painted(6, 22, false, false), { { 2, 10, shadow }, { 3, 10, highlight }, { 4, 10, clWhite } });
-    ExpectPixels(painted(22, 6, true, false), { { 10, 2, shadow }, { 10, 3, highlight } });
-    EXPECT_EQ(painted(6, 22, false, true).Pixel(2, 10), clWhite);
 }
 
 }
