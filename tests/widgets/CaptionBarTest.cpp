@@ -160,9 +160,9 @@ TEST_F(CaptionBar, RightClickOpensTheWindowMenuOnTheReleaseLeftOfTheButtons)
 // The real menu, opened with the mouse as the window's state asks: its
 // items enabled or grey, and its default item the one in bold.
 // The window's state, the button that opens the menu (a minimised window's
-// opens on a left click), the items enabled (Restore, Move, Size, Minimize,
-// Maximize, the separator, Close), the item in bold.
-using MenuOfAState = std::tuple<const char*, TWindowState, Qt::MouseButton, std::vector<bool>, const char*>;
+// opens on a left click), which items are enabled (1) or grey (0) (Restore,
+// Move, Size, Minimize, Maximize, the separator, Close), the item in bold.
+using MenuOfAState = std::tuple<const char*, TWindowState, Qt::MouseButton, std::vector<int>, const char*>;
 
 struct CaptionBarMenu : CaptionBar, ::testing::WithParamInterface<MenuOfAState> {};
 
@@ -171,7 +171,7 @@ TEST_P(CaptionBarMenu, ShowsItsGreyItemsAndItsDefaultItemInBold)
     const auto& [name, state, button, enabled, item] = GetParam();
     form->SetWindowState(state);
     QStringList bold;
-    std::vector<bool> shown;
+    std::vector<int> shown;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -190,9 +190,9 @@ TEST_P(CaptionBarMenu, ShowsItsGreyItemsAndItsDefaultItemInBold)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CaptionBarMenu,
-    ::testing::Values(MenuOfAState { "Normal", wsNormal, Qt::RightButton, { false, true, true, true, true, true, true }, "&Close" },
-        MenuOfAState { "Maximised", wsMaximized, Qt::RightButton, { true, false, false, true, false, true, true }, "&Restore" },
-        MenuOfAState { "Minimised", wsMinimized, Qt::LeftButton, { true, false, false, false, true, true, true }, "&Restore" }),
+    ::testing::Values(MenuOfAState { "Normal", wsNormal, Qt::RightButton, { 0, 1, 1, 1, 1, 1, 1 }, "&Close" },
+        MenuOfAState { "Maximised", wsMaximized, Qt::RightButton, { 1, 0, 0, 1, 0, 1, 1 }, "&Restore" },
+        MenuOfAState { "Minimised", wsMinimized, Qt::LeftButton, { 1, 0, 0, 0, 1, 1, 1 }, "&Restore" }),
     [](const auto& info) { return std::get<0>(info.param); });
 
 // A caption bar that counts how often it is freed.

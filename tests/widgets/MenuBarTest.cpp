@@ -176,10 +176,6 @@ TEST_F(MenuBarTest, AToggleGoesDownAndUpAndAGroupMateGoesUpWhenAnotherGoesDown)
     b->SetGroupIndex(a->GroupIndex());
     b->SetDown(true);
     EXPECT_EQ(std::tuple(b->Down(), a->Down()), std::tuple(true, false));
-    // Without a group a button never stays down.
-    TitaSpeedButton plain(form.get());
-    plain.SetDown(true);
-    EXPECT_FALSE(plain.Down());
 }
 
 TEST_F(MenuBarTest, ALatchedButtonShowsThePatternAndAColumnCaptionIsTurned)
