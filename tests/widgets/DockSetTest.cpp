@@ -134,7 +134,7 @@ TEST_F(DockSet, BarsOfOneRowLieSideBySide)
     EXPECT_EQ(b->DefaultDock, nullptr);
 }
 
-TEST_F(DockSet, DraggingDocksFloatsAndOpensNewRows)
+TEST_F(DockSet, DraggingOrADoubleClickDocksAndFloatsAndOpensNewRows)
 {
     TToolbar97 *a = bar({ 2 }, top), *b = bar({ 2 }, top);
     b->DefaultDock = top;
@@ -158,6 +158,11 @@ TEST_F(DockSet, DraggingDocksFloatsAndOpensNewRows)
     TToolbar97* c = floating({ 1 });
     drag(c, QPoint(20, 25), { dockOrigin.x() + 100, dockOrigin.y() + 5 }, Qt::ControlModifier);
     EXPECT_TRUE(c->Floating());
+
+    // A double click on a separator floats its toolbar too.
+    TToolbar97* d = bar({ 1, 1 }, top);
+    QTest::mouseDClick(d->Controls(1)->Widget(), Qt::LeftButton, {}, QPoint(2, 5));
+    EXPECT_TRUE(d->Floating());
 }
 
 TEST_F(DockSet, FloatingBarNarrowedByItsLeftEdgeWrapsNoNarrowerThanItsWidestControl)
@@ -289,13 +294,6 @@ TEST_F(DockSet, SeparatorsTakeTheirSizeAlongTheLineAndPaintByTheBarsDirection)
             << dock << blank;
         delete b;
     }
-}
-
-TEST_F(DockSet, ADoubleClickOnASeparatorFloatsItsToolbar)
-{
-    TToolbar97* b = bar({ 1, 1 }, top);
-    QTest::mouseDClick(b->Controls(1)->Widget(), Qt::LeftButton, {}, QPoint(2, 5));
-    EXPECT_TRUE(b->Floating());
 }
 
 struct PlaceRecorder : TMenuRunner {

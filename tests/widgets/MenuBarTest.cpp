@@ -111,18 +111,15 @@ protected:
     std::vector<int> chosen;
 };
 
-TEST_F(MenuBarTest, AClickDropsTheMenuBelowTheLatchedButtonAndAChoiceReleasesTheBar)
+TEST_F(MenuBarTest, AClickDropsTheMenuBelowTheLatchedButtonAndAChoiceOrADismissalReleasesTheBar)
 {
     script = { { nullptr, items[0] } };
     click(buttons[0]);
     EXPECT_EQ(std::tuple(runs, chosen), std::tuple(std::vector { ranBelow(0) }, std::vector { 0 }));
     ExpectReleased(buttons[0]);
-}
-
-TEST_F(MenuBarTest, ADismissedMenuEndsMenuModeAndPopsTheButtonUp)
-{
+    // The script has no more answers: the next menu is dismissed.
     click(buttons[1]);
-    EXPECT_EQ(std::tuple(runs, chosen), std::tuple(std::vector { ranBelow(1) }, std::vector<int> {}));
+    EXPECT_EQ(std::tuple(runs, chosen), std::tuple(std::vector { ranBelow(0), ranBelow(1) }, std::vector { 0 }));
     ExpectReleased(buttons[1]);
 }
 

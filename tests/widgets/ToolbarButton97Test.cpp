@@ -240,33 +240,27 @@ struct ClosingPress : TMenuRunner {
     }
 };
 
-TEST_F(ToolbarButton97, ThePressThatClosesItsMenuDoesNotDropItAgain)
-{
-    TPopupMenu menu(&form);
-    button.SetDropdownMenu(&menu);
-    ASSERT_NO_FATAL_FAILURE(Expose(form, 100, 40));
-    ClosingPress runner;
-    runner.button = button.Widget();
-    SetMenuRunner(&runner);
-    clickButton();
-    EXPECT_EQ(std::tuple(runner.runs, menu.PopupComponent), std::tuple(1, &button));
-    // A later press is the user's own: the menu drops again.
-    clickButton();
-    EXPECT_EQ(runner.runs, 2);
-    SetMenuRunner(nullptr);
-}
-
-TEST_F(ToolbarButton97, AFreedDropDownMenuIsForgottenAndTheButtonClicksAgain)
+TEST_F(ToolbarButton97, ThePressThatClosesItsMenuDoesNotDropItAgainAndAFreedMenuIsForgotten)
 {
     int clicks = 0;
     button.OnClick = [&](TObject*) { ++clicks; };
     auto* menu = new TPopupMenu(&form);
     button.SetDropdownMenu(menu);
     ASSERT_NO_FATAL_FAILURE(Expose(form, 100, 40));
+    ClosingPress runner;
+    runner.button = button.Widget();
+    SetMenuRunner(&runner);
+    clickButton();
+    EXPECT_EQ(std::tuple(runner.runs, menu->PopupComponent), std::tuple(1, &button));
+    // A later press is the user's own: the menu drops again.
+    clickButton();
+    EXPECT_EQ(runner.runs, 2);
+    // Once the menu is freed the button clicks again.
     delete menu;
     EXPECT_EQ(button.DropdownMenu(), nullptr);
     clickButton();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(std::tuple(runner.runs, clicks), std::tuple(2, 1));
+    SetMenuRunner(nullptr);
 }
 
 }
