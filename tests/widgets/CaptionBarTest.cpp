@@ -53,12 +53,6 @@ struct CaptionBar : ::testing::Test {
         const TCaptionButtonPlace& b = caption->Layout().Buttons[kind];
         return QPoint(b.X + b.Width / 2, b.Y + b.Height / 2);
     }
-    TBitmap paint(bool active)
-    {
-        TBitmap strip = Filled(form->Width(), 40, { { { 0, 0, form->Width(), 40 }, RGB(1, 2, 3) } });
-        caption->PaintCaption(strip.Canvas(), active);
-        return strip;
-    }
 };
 
 TEST(CaptionBarOwner, MustBeAForm)
@@ -68,11 +62,18 @@ TEST(CaptionBarOwner, MustBeAForm)
     EXPECT_THROW(TMarsCaption(nullptr), Exception);
 }
 
-TEST_F(CaptionBar, PaintsTheGradientAndTextActiveAndInactive)
+TEST_F(CaptionBar, PaintsTheGradientAndTextAsTheWindowTurnsActiveAndInactive)
 {
     const TCaptionLayout& l = caption->Layout();
     const int y = l.Caption.Top + 1;
-    TBitmap active = paint(true), inactive = paint(false);
+    window()->activateWindow();
+    ASSERT_TRUE(RunUntil([&] { return caption->IsActive(); }, 2000));
+    const TBitmap active = Grabbed(window());
+    TForm other(nullptr);
+    other.Show();
+    other.Widget()->activateWindow();
+    ASSERT_TRUE(RunUntil([&] { return !caption->IsActive(); }, 2000));
+    const TBitmap inactive = Grabbed(window());
     // 64 bands: the colour changes at the first band's edge.
     const int edge = l.Caption.Left + MulDiv(1, l.Caption.Width(), 64);
     EXPECT_EQ(std::tuple(active.Pixel(l.Caption.Left, y), active.Pixel(l.Caption.Right - 1, y), active.Pixel(edge - 1, y),
@@ -87,28 +88,14 @@ TEST_F(CaptionBar, PaintsTheGradientAndTextActiveAndInactive)
         }
     EXPECT_GT(std::min(white, silver), 10) << white << " white, " << silver << " silver";
 
-    // No bands at all, or one, fill the strip with the begin colour (beside
-    // the text too); more bands than columns still end in the end colour.
-    for (auto [n, end] : { std::pair(0, clBlack), { -3, clBlack }, { 1, clBlack }, { 100000, TColor(0xA00000) } }) {
+    // No bands at all, or one, fill the title bar with the begin colour
+    // (beside the text too); more bands than columns still end in the end colour.
+    for (auto [n, end] : { std::pair(0, clGray), { -3, clGray }, { 1, clGray }, { 100000, clSilver } }) {
         caption->SetNumColors(n);
-        TBitmap strip = paint(true);
-        EXPECT_EQ(std::tuple(strip.Pixel(l.Caption.Right - 1, y), n > 1 || strip.Pixel(l.Text.Right - 1, y) == clBlack),
+        const TBitmap shown = Grabbed(window());
+        EXPECT_EQ(std::tuple(shown.Pixel(l.Caption.Right - 1, y), n > 1 || shown.Pixel(l.Text.Right - 1, y) == clGray),
             std::tuple(end, true)) << n;
     }
-}
-
-TEST_F(CaptionBar, TheWindowShowsItsActivityInTheTitleBar)
-{
-    const TCaptionLayout& l = caption->Layout();
-    auto leftColour = [&] { return FromQRgb(window()->grab().toImage().pixel(l.Caption.Left, l.Caption.Top + 1)) & 0xFFFFFF; };
-    window()->activateWindow();
-    ASSERT_TRUE(RunUntil([&] { return caption->IsActive(); }, 2000));
-    EXPECT_EQ(leftColour(), clBlack);
-    TForm other(nullptr);
-    other.Show();
-    other.Widget()->activateWindow();
-    ASSERT_TRUE(RunUntil([&] { return !caption->IsActive(); }, 2000));
-    EXPECT_EQ(leftColour(), clGray);
 }
 
 TEST_F(CaptionBar, ControlsLiveInsideTheOwnFrame)

@@ -65,8 +65,6 @@ struct DockSet : ::testing::Test {
         b->SetParked(false);
         return b;
     }
-    // The colour the control shows on the screen at a point.
-    static TColor shown(TControl* c, int x, int y) { return FromQRgb(c->Widget()->grab().toImage().pixel(x, y)) & 0xFFFFFF; }
     // The program turning active or inactive, as the main window hears it.
     static void appActive(bool active)
     {
@@ -265,7 +263,7 @@ TEST_F(DockSet, BackgroundTilesFromTheDocksOriginAndItsCornerColourCanShowThroug
     // The toolbar lies at (0, 0) of the dock, which lies at the form's top.
     const int dx = top->Left(), dy = top->Top();
     for (auto [x, y] : { std::pair { 20, 5 }, std::pair { 21, 5 }, std::pair { 25, 10 } })
-        EXPECT_EQ(shown(b, x, y), colours[(y + dy) % 2][(x + dx) % 3]) << x << "," << y;
+        EXPECT_EQ(Grabbed(b->Widget()).Pixel(x, y), colours[(y + dy) % 2][(x + dx) % 3]) << x << "," << y;
     top->SetBackgroundTransparent(true);  // the bottom-left colour, navy, shows the dock's colour
     const TBitmap* tile = top->BackgroundToTile();
     EXPECT_EQ(std::tuple(tile->Pixel(0, 1), tile->Pixel(1, 1)), std::tuple(ColorToRGB(clBtnFace), clMaroon));
@@ -287,7 +285,7 @@ TEST_F(DockSet, SeparatorsTakeTheirSizeAlongTheLineAndPaintByTheBarsDirection)
         sep->SetBlank(blank);
         EXPECT_EQ(std::tuple(sep->Width(), sep->Height(), b->DockedTo() == left ? b->Controls(2)->Top() : b->Controls(2)->Left()),
                   std::tuple(sepSize.X, sepSize.Y, nextButton)) << dock;
-        auto pixel = [&](TPoint p) { return shown(b, sep->Left() + p.X, sep->Top() + p.Y); };
+        auto pixel = [&](TPoint p) { return Grabbed(b->Widget()).Pixel(sep->Left() + p.X, sep->Top() + p.Y); };
         const TColor plain = ColorToRGB(b->Color);
         EXPECT_EQ(std::tuple(pixel(shadow), pixel(highlight), pixel(beside)),
                   std::tuple(blank ? plain : ColorToRGB(clBtnShadow), blank ? plain : ColorToRGB(clBtnHighlight), plain))

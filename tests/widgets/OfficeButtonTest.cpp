@@ -198,29 +198,23 @@ TEST_F(OfficeButton, BevelsFollowTheMouseAndTheStyle)
     EXPECT_EQ(CountPixels(Painted(b), face), 50 * 40);
 }
 
-TEST_F(OfficeButton, DownButtonShowsTheCheckeredPatternThroughItsWidget)
-{
-    auto* held = onForm(3);
-    form.Show();
-    const QImage down = held->Widget()->grab().toImage();
-    ASSERT_FALSE(down.isNull());
-    EXPECT_EQ(FromQRgb(down.pixel(0, 0)), dark) << "the pressed bevel";
-    for (int y = 2; y < 6; ++y)
-        for (int x = 2; x < 6; ++x)
-            EXPECT_EQ(FromQRgb(down.pixel(x, y)), (x % 2) == (y % 2) ? light : face) << x << "," << y;
-    held->SetShowDownPattern(false);
-    EXPECT_EQ(FromQRgb(held->Widget()->grab().toImage().pixel(2, 2)), face);
-}
-
-TEST_F(OfficeButton, SharedPatternOutlivesAnyOneButton)
+TEST_F(OfficeButton, DownButtonShowsTheCheckeredPatternThroughItsWidgetAndThePatternOutlivesAnyOneButton)
 {
     alone.reset();  // only the buttons made here count
-    TOfficeButton *first = onForm(1), *second = onForm(1);
+    TOfficeButton *first = onForm(1), *held = onForm(3);
+    form.Show();
     Painted(*first);
     delete first;  // must not take the pattern with it
-    ExpectPixels(Painted(*second), { { 2, 2, light }, { 3, 2, face } });
+    const TBitmap down = Grabbed(held->Widget());
+    ASSERT_FALSE(down.Empty());
+    EXPECT_EQ(down.Pixel(0, 0), dark) << "the pressed bevel";
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x)
+            EXPECT_EQ(down.Pixel(x, y), (x % 2) == (y % 2) ? light : face) << x << "," << y;
+    held->SetShowDownPattern(false);
+    EXPECT_EQ(Grabbed(held->Widget()).Pixel(2, 2), face);
     // The last button frees it; the next one makes it anew in today's colours.
-    delete second;
+    delete held;
     SetSysColor(COLOR_BTNHIGHLIGHT, RGB(0, 200, 0));
     EXPECT_EQ(Painted(*onForm(1)).Pixel(2, 2), RGB(0, 200, 0));
 }
