@@ -37,13 +37,11 @@ struct FlatButtonGroup : ::testing::Test {
     }
 };
 
+// The families, named in the order of the suite's types.
+const char* const kFamilyNames[] = { "TToolbarButton97", "TitaSpeedButton", "TOfficeButton" };
 struct FamilyName {
     template<class T>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<T, TToolbarButton97> ? "TToolbarButton97" : std::is_same_v<T, TitaSpeedButton> ? "TitaSpeedButton"
-                                                                                                                : "TOfficeButton";
-    }
+    static std::string GetName(int i) { return kFamilyNames[i]; }
 };
 
 using Families = ::testing::Types<TToolbarButton97, TitaSpeedButton, TOfficeButton>;

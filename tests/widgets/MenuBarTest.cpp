@@ -155,10 +155,10 @@ TEST_F(MenuBarTest, AHiddenButtonOrOneOfAnotherWindowIsNeverSwitchedTo)
     EXPECT_EQ(std::tuple(runs.size(), TitaMenuButton::MenuMode()), std::tuple(1u, false));
 }
 
-TEST_F(MenuBarTest, AToggleGoesDownAndUpAndAGroupMateGoesUpWhenAnotherGoesDown)
+// (A group mate going up when another goes down: FlatButtonGroup.)
+TEST_F(MenuBarTest, AToggleGoesDownAndUpOnEachClickReleasedOverIt)
 {
     auto* a = NewControl<TitaPopupButton>(form.get(), bar, "A", 200, 0, 22, 22);
-    auto* b = NewControl<TitaPopupButton>(form.get(), bar, "B", 230, 0, 22, 22);
     int clicks = 0;
     a->OnClick = [&](TObject*) { ++clicks; };
     click(a);
@@ -170,9 +170,6 @@ TEST_F(MenuBarTest, AToggleGoesDownAndUpAndAGroupMateGoesUpWhenAnotherGoesDown)
     EXPECT_TRUE(a->Down());
     click(a, a->Width(), 5);
     EXPECT_TRUE(a->Down());
-    b->SetGroupIndex(a->GroupIndex());
-    b->SetDown(true);
-    EXPECT_EQ(std::tuple(b->Down(), a->Down()), std::tuple(true, false));
 }
 
 TEST_F(MenuBarTest, ALatchedButtonShowsThePatternAndAColumnCaptionIsTurned)

@@ -219,7 +219,7 @@ TEST_F(OfficeButton, DownButtonShowsTheCheckeredPatternThroughItsWidgetAndThePat
     EXPECT_EQ(Painted(*onForm(1)).Pixel(2, 2), RGB(0, 200, 0));
 }
 
-TEST_F(OfficeButton, ImageIsShadedUntilHoveredAndShiftsWhenPressed)
+TEST_F(OfficeButton, ImageIsShadedUntilHoveredShiftsWhenPressedAndIsEmbossedWhenDisabled)
 {
     b.SetBitmap(square());
     ASSERT_FALSE(b.ShadedBitmap().Empty());
@@ -241,11 +241,8 @@ TEST_F(OfficeButton, ImageIsShadedUntilHoveredAndShiftsWhenPressed)
     b.SetOptions(b.Options() | boMonoDisplay);
     b.SetNoFocusBitmap(square(clBlue));
     EXPECT_EQ(CountPixels(Painted(b), clBlue), 36);
-}
 
-TEST_F(OfficeButton, DisabledImageIsEmbossedUnlessOneIsGiven)
-{
-    b.SetBitmap(square());
+    // Disabled, the image is embossed unless one is given.
     b.SetEnabled(false);
     TBitmap off = Painted(b);
     ExpectPixels(off, { { 22, 17, dark }, { 28, 23, light, "the lit copy shows one down-right" } });
