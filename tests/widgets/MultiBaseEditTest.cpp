@@ -22,15 +22,16 @@ const std::tuple<TBase, std::string, std::int32_t> kReads[] = {
 };
 
 // The base, the text there and the caret in it (-1: all of it selected), the
-// characters typed and then the key pressed, and the text they leave.
-struct Typing { TBase base; const char* before; int caret; const char* typed; int key; const char* after; };
+// characters typed, then a key pressed with the text the keyboard sends for
+// it, and the text they leave.
+struct Typing { TBase base; const char* before; int caret; const char* typed; int key; const char* keyText; const char* after; };
 const Typing kTyping[] = {
-    { bDEC, "", 0, "-12a3", 0, "-123" }, { bDEC, "", 0, "4-5", 0, "45" }, { bDEC, "", 0, "--7", 0, "-7" },
-    { bHEX, "", 0, "7fG-zA", 0, "7fA" }, { bBIN, "", 0, "10201", 0, "1001" },
+    { bDEC, "", 0, "-12a3", 0, "", "-123" }, { bDEC, "", 0, "4-5", 0, "", "45" }, { bDEC, "", 0, "--7", 0, "", "-7" },
+    { bHEX, "", 0, "7fG-zA", 0, "", "7fA" }, { bBIN, "", 0, "10201", 0, "", "1001" },
     // Backspace in every base; a "-" only where the selection starts at the front.
-    { bDEC, "58", 2, "", Qt::Key_Backspace, "5" }, { bDEC, "5", -1, "-", 0, "-" },
+    { bDEC, "58", 2, "", Qt::Key_Backspace, "\b", "5" }, { bDEC, "5", -1, "-", 0, "", "-" },
     // Delete is no character: it deletes as in any edit.
-    { bDEC, "12", 0, "", Qt::Key_Delete, "2" },
+    { bDEC, "12", 0, "", Qt::Key_Delete, "\x7f", "2" },
 };
 
 }
@@ -76,7 +77,7 @@ TEST(MultiBaseEdit, DecimalTextThatIsNoNumberRaisesTheConversionError)
 
 TEST(MultiBaseEdit, OnlyTheBaseDigitsAreTyped)
 {
-    for (const auto& [base, before, caret, typed, key, after] : kTyping) {
+    for (const auto& [base, before, caret, typed, key, keyText, after] : kTyping) {
         TMultiBaseEdit edit(nullptr);
         edit.SetBase(base);
         edit.SetText(before);
@@ -85,7 +86,7 @@ TEST(MultiBaseEdit, OnlyTheBaseDigitsAreTyped)
             edit.SetSelStart(caret);
         TypeInto(&edit, typed);
         if (key)
-            KeyOn(&edit, key);
+            KeyOn(edit.Widget(), key, Qt::NoModifier, keyText);
         EXPECT_EQ(edit.Text(), after) << before << " " << typed << " " << key;
     }
 }
