@@ -5,8 +5,6 @@
 #include "tests/support/MouseInput.h"
 #include "tests/widgets/Pictures.h"
 
-#include <QImage>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <optional>
