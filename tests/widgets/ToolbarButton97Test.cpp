@@ -184,15 +184,13 @@ TEST_F(HoverTest, ArrivalMovesFirstThenTheOldButtonExitsThenTheNewOneEnters)
               std::tuple(&b, true, tsHot));
 }
 
-TEST_F(HoverTest, AClickRunsTheExitBeforeOnClickAndEntersAgainUnderTheCursor)
+TEST_F(HoverTest, AClickRunsTheExitBeforeOnClickAndEntersAgainButAPressDraggedOutAndReleasedClicksNothing)
 {
     log.clear();
     QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(log, (std::vector<std::string> { "exit A", "click A", "enter A" }));
-}
 
-TEST_F(HoverTest, APressDraggedOutAndReleasedClicksNothing)
-{
+    log.clear();
     QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(a.State(), tsPressed);
     cursor = { -1000, -1000 };

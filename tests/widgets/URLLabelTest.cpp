@@ -26,12 +26,6 @@ struct URLLabelTest : ::testing::Test {
 
 }
 
-TEST_F(URLLabelTest, LooksLikeALinkFromTheStart)
-{
-    EXPECT_EQ(std::tuple(label->Caption(), label->FontColor(), label->ColorNormal, label->ColorClick, label->URL.empty()),
-        std::tuple("Click me!", clBlue, clBlue, clRed, false));
-}
-
 TEST_F(URLLabelTest, ColourFollowsTheMouseAndAPressReleasedInsideOpensTheAddress)
 {
     label->URL = "https://www.corvana.example/a page?x='1'";
@@ -48,8 +42,10 @@ TEST_F(URLLabelTest, ColourFollowsTheMouseAndAPressReleasedInsideOpensTheAddress
         std::tuple(label->URL + "\n", clGreen, false));
 }
 
-TEST_F(URLLabelTest, EmptyAddressOpensTheCaption)
+TEST_F(URLLabelTest, LooksLikeALinkFromTheStartAndWithoutAnAddressOpensItsCaption)
 {
+    EXPECT_EQ(std::tuple(label->Caption(), label->FontColor(), label->ColorNormal, label->ColorClick, label->URL.empty()),
+        std::tuple("Click me!", clBlue, clBlue, clRed, false));
     label->URL.clear();
     label->SetCaption("https://caption.example/");
     ClickAt(label->Widget(), { 2, 2 });
