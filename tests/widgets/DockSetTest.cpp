@@ -174,9 +174,13 @@ TEST_F(DockSet, FloatingBarNarrowedByItsLeftEdgeWrapsNoNarrowerThanItsWidestCont
     EXPECT_GT(b->Height(), 3 * 22);
 }
 
-TEST_F(DockSet, CloseButtonHidesTheBarOnlyWhenReleasedOverIt)
+TEST_F(DockSet, AFloatingBarPlacedOffEveryScreenComesBackAndItsCloseButtonHidesItOnlyWhenReleasedOverIt)
 {
     TToolbar97* b = floating({ 2 });
+    b->SetBounds(-5000, 9000, b->Width(), b->Height());
+    b->KeepOnScreen(true);
+    EXPECT_EQ(std::tuple(b->Left(), b->Top() + b->Height()), std::tuple(0, 1024));
+
     int closed = 0;
     b->OnClose = [&](TObject*) { ++closed; };
     const QPoint close(b->Width() - TToolbar97::FloatingFrame().Frame - 6, TToolbar97::FloatingFrame().Frame + 5);
@@ -232,14 +236,6 @@ TEST_F(DockSet, AFloatingCaptionTooLongLosesOneCharacterAtATimeBeforeItsDots)
         prefix = shown == start(wide, std::string("Standard").substr(0, n) + "...");
     EXPECT_TRUE(prefix);
     EXPECT_NE(shown, start(wide, "...")) << "no more than dots";
-}
-
-TEST_F(DockSet, FloatingBarPlacedOffEveryScreenComesBack)
-{
-    TToolbar97* b = floating({ 2 });
-    b->SetBounds(-5000, 9000, b->Width(), b->Height());
-    b->KeepOnScreen(true);
-    EXPECT_EQ(std::tuple(b->Left(), b->Top() + b->Height()), std::tuple(0, 1024));
 }
 
 TEST_F(DockSet, ButtonsKnowWhenTheirBarIsDockedLeftOrRight)
