@@ -2,13 +2,12 @@
 
 #include "platform/ProcessIdle.h"
 #include "tests/platform/ChildProcessHelpers.h"
-#include "tests/support/XDesktop.h"
+#include "tests/support/DesktopCases.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <tuple>
 
 namespace {
@@ -67,14 +66,15 @@ struct AppRunner : ::testing::Test {
     }
     bool RunUntilEnded() { return RunUntil([&] { return runner.Terminated(); }); }
     bool RunUntilReported() { return RunUntil([&] { return rec.terminated > 0; }); }
-    // Ended by the signal, the end reported once.
-    void KillAndExpectTheEnd(TAppRunner& each, const Recorder& seen, int signal = SIGTERM)
-    {
-        ::kill(each.ProcessId(), signal);
-        EXPECT_EQ((std::tuple { RunUntil([&] { return each.Terminated(); }), seen.terminated, each.ExitCode() }),
-            std::tuple(true, 1, 128u + signal));
-    }
 };
+
+// Ended by the signal, the end reported once.
+void KillAndExpectTheEnd(TAppRunner& each, const Recorder& seen, int signal = SIGTERM)
+{
+    ::kill(each.ProcessId(), signal);
+    EXPECT_EQ((std::tuple { RunUntil([&] { return each.Terminated(); }), seen.terminated, each.ExitCode() }),
+        std::tuple(true, 1, 128u + signal));
+}
 
 }
 
@@ -112,11 +112,11 @@ TEST_F(AppRunner, ExitBySignalIs128PlusTheSignal)
     EXPECT_EQ(runner.ExitCode(), 128u + SIGKILL);
 }
 
-TEST_F(AppRunner, FailedStartLeavesTheRunnerNotStarted)
+TEST_F(AppRunner, FailedStartLeavesTheRunnerNotStartedAndABareNameIsLookedForInTheCurrentFolderOnly)
 {
-    // A missing program, a missing folder, a command line of blanks.
+    // A missing program, a missing folder, a command line of blanks, a bare name that is on the PATH but not here.
     const std::string starts[][3] = { { dir.File("missing"), "", "" }, { "/bin/sh", dir.File("no-such-folder"), "" },
-        { "", "", "   " } };
+        { "", "", "   " }, { "sh", "", "sh -c true" } };
     for (const auto& [program, folder, line] : starts) {
         runner.CurrentDirectory = folder;
         EXPECT_FALSE(Start(runner, program, line)) << program << folder << line;
@@ -124,11 +124,6 @@ TEST_F(AppRunner, FailedStartLeavesTheRunnerNotStarted)
     RunFor(300);
     EXPECT_EQ(std::tuple(runner.Idle(), runner.Terminated(), runner.ExitCode(), runner.ProcessId(), rec.idle + rec.terminated),
         std::tuple(false, false, 0u, 0, 0));
-}
-
-TEST_F(AppRunner, BareNameIsLookedForInTheCurrentFolderOnly)
-{
-    EXPECT_FALSE(Start(runner, "sh", "sh -c true"));  // on the PATH, not here
 }
 
 TEST_F(AppRunner, IdleFiresEachTimeTheProgramTurnsIdle)
@@ -152,102 +147,104 @@ TEST_F(AppRunner, IdleFiresEachTimeTheProgramTurnsIdle)
     KillAndExpectTheEnd(runner, rec);
 }
 
-TEST_F(AppRunner, WithoutAWindowOnTheDesktopNothingIsIdleAndTheEndIsReported)
-{
-    XDesktop display(false);
-    if (!display.Missing().empty())
-        GTEST_SKIP() << display.Missing();
-    ASSERT_EQ(display.Broken(), "");
-    // The display the runner looks at (none: the desktop's, which under the
-    // offscreen platform has none), and the console program, if not the window one.
-    const std::tuple<const char*, std::optional<std::string>, const char*> cases[] {
-        { "a sleeping console program", display.Display(), "exec sleep 30" },
-        { "a busy console program", display.Display(), "while :; do :; done" },
-        { "a window, offscreen desktop", std::nullopt, nullptr },
-        { "a window, no display", "", nullptr },
-    };
-    for (const auto& [name, looks, console] : cases) {
-        SCOPED_TRACE(name);
-        TAppRunner each(nullptr);
-        Recorder seen(each);
-        if (looks)
-            each.SetIdleProbe(std::make_shared<TDesktopIdleProbe>(*looks));
-        std::string marker = dir.File(std::string(name) + ".shown");
-        ASSERT_TRUE(console ? StartShell(each, console) : StartWindowProgram(each, display.Display(), marker));
-        EXPECT_TRUE(console || RunUntil([&] { return FileExistsNow(marker); }, 10000)) << "the window shown";
-        RunFor(1500);
-        EXPECT_EQ(std::tuple(seen.idle, each.Idle()), std::tuple(0, false));
-        KillAndExpectTheEnd(each, seen);
-    }
+namespace {
+
+// A program the runner watches on a desktop: a window program, or a console
+// one; and the display its probe looks at: "X" the test's desktop, "" none,
+// nullptr the runner's own (the offscreen platform has none).
+struct Watched {
+    const char* name;
+    bool underOpenbox;
+    const char* console;
+    const char* looks;
+};
+const Watched kWatched[] = {
+    { "AWindowOnTheDesktop", true, nullptr, "X" },
+    { "ASleepingConsoleProgram", false, "exec sleep 30", "X" },
+    { "ABusyConsoleProgram", false, "while :; do :; done", "X" },
+    { "AWindowButTheOffscreenDesktop", false, nullptr, nullptr },
+    { "AWindowButNoDisplay", false, nullptr, "" },
+};
+
+class AppRunnerOnADesktop : public TOnBothDesktops<Watched> {};
+
 }
 
-struct AppRunnerOnADisplay : AppRunner, ::testing::WithParamInterface<bool> {};
-
-TEST_P(AppRunnerOnADisplay, AProgramIsIdleOnceItsWindowShows)
+// Only a window shown on the desktop the runner looks at turns the program
+// idle, once; the end is reported either way.
+TEST_P(AppRunnerOnADesktop, TheProgramIsIdleOnceItsWindowShowsThere)
 {
-    XDesktop display(GetParam());
-    if (!display.Missing().empty())
-        GTEST_SKIP() << display.Missing();
-    ASSERT_EQ(display.Broken(), "");
-    std::string marker = dir.File("shown");
-    runner.SetIdleProbe(std::make_shared<TDesktopIdleProbe>(display.Display()));
+    const Watched& c = Case();
+    const bool idle = !c.console && c.looks && *c.looks;
+    TempDir dir { "runner" };
+    TAppRunner runner(nullptr);
+    Recorder rec(runner);
+    if (c.looks)
+        runner.SetIdleProbe(std::make_shared<TDesktopIdleProbe>(*c.looks ? Desktop().Display() : ""));
+    const std::string marker = dir.File("shown");
     bool shownAtIdle = false;
     runner.OnIdle = [&](TObject*) {
-        ++rec.idle;
+        rec.Count(rec.idle);
         shownAtIdle = FileExistsNow(marker);
     };
-    ASSERT_TRUE(StartWindowProgram(runner, display.Display(), marker));
-    ASSERT_TRUE(RunUntil([&] { return rec.idle > 0; }, 10000));
-    EXPECT_TRUE(shownAtIdle);
-    RunFor(300);
-    EXPECT_EQ(rec.idle, 1);
+    ASSERT_TRUE(c.console ? StartShell(runner, c.console) : StartWindowProgram(runner, Desktop().Display(), marker));
+    if (idle)
+        ASSERT_TRUE(RunUntil([&] { return rec.idle > 0; }, 10000));
+    EXPECT_TRUE(c.console || RunUntil([&] { return FileExistsNow(marker); }, 10000)) << "the window shown";
+    RunFor(idle ? 300 : 1500);
+    EXPECT_EQ(std::tuple(rec.idle, runner.Idle(), shownAtIdle, rec.offThread), std::tuple(int(idle), idle, idle, false));
     KillAndExpectTheEnd(runner, rec);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, AppRunnerOnADisplay, ::testing::Values(false, true),
-    [](const auto& info) { return info.param ? "openbox" : "NoWindowManager"; });
+INSTANTIATE_TEST_SUITE_P(Desktop, AppRunnerOnADesktop, ::testing::ValuesIn(OnBothDesktops(kWatched)), DesktopCaseName<Watched>);
 
-TEST_F(AppRunner, SecondExecuteHandsOverAndTheFirstIsStillReaped)
+TEST_F(AppRunner, ASecondStartHandsOverAndOnlyTheLastProgramsEndIsReported)
 {
-    ASSERT_TRUE(Shell("sleep 0.4; exit 1"));
-    pid_t first = runner.ProcessId();
-    ASSERT_TRUE(Shell("sleep 0.8; exit 2"));
-    pid_t second = runner.ProcessId();
-    EXPECT_NE(first, second);
-
-    ASSERT_TRUE(RunUntilReported());
-    RunFor(300);
-    // The first program's end was not reported.
-    EXPECT_EQ(std::tuple(rec.terminated, runner.ExitCode(), ProcessGone(first), ProcessGone(second)),
-        std::tuple(1, 2u, true, true));
+    // The first program; how long after it starts the second start comes (by then the end of "exit 5" is posted, not
+    // delivered); the second program (none: a missing one, which fails and leaves the first watched); the exit code reported.
+    const std::tuple<const char*, int, const char*, unsigned> cases[] = {
+        { "sleep 0.4; exit 1", 0, "sleep 0.8; exit 2", 2 },
+        { "exit 5", 400, "sleep 0.3; exit 6", 6 },
+        { "sleep 0.3; exit 3", 0, nullptr, 3 },
+    };
+    for (const auto& [first, wait, second, code] : cases) {
+        SCOPED_TRACE(first);
+        TAppRunner each(nullptr);
+        Recorder seen(each);
+        ASSERT_TRUE(StartShell(each, first));
+        const pid_t firstPid = each.ProcessId();
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        each.ApplicationName = dir.File("missing");
+        const bool started = second ? StartShell(each, second) : each.Execute();
+        EXPECT_EQ(std::tuple(started, each.ProcessId() == firstPid, each.ExitCode()),
+            std::tuple(bool(second), !second, TAppRunner::StillActive));
+        const pid_t last = each.ProcessId();
+        ASSERT_TRUE(RunUntil([&] { return seen.terminated > 0; }));
+        RunFor(300);
+        EXPECT_EQ(std::tuple(seen.terminated, each.ExitCode(), ProcessGone(firstPid), ProcessGone(last)),
+            std::tuple(1, code, true, true));
+    }
 }
 
-TEST_F(AppRunner, AReportAlreadyPostedForAnEarlierStartIsDropped)
-{
-    ASSERT_TRUE(Shell("exit 5"));
-    pid_t first = runner.ProcessId();
-    // Let the watcher see the end and post it, without delivering it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    ASSERT_TRUE(Shell("sleep 0.3; exit 6"));
-    ASSERT_TRUE(RunUntilReported());
-    RunFor(200);
-    EXPECT_EQ(std::tuple(rec.terminated, runner.ExitCode(), ProcessGone(first)), std::tuple(1, 6u, true));
-}
-
-TEST_F(AppRunner, DestroyingTheRunnerNeitherKillsNorForgetsTheChild)
+TEST_F(AppRunner, FreedByItsOwnerTheRunnerNeitherKillsNorForgetsTheChild)
 {
     pid_t pid = 0;
     int events = 0;
+    TAliveGuard alive;
     auto started = std::chrono::steady_clock::now();
     {
-        std::unique_ptr<TAppRunner> gone(Started("sleep 0.6"));
+        TComponent owner(nullptr);
+        TAppRunner* gone = Started("sleep 0.6", &owner);
+        EXPECT_EQ(owner.ComponentCount(), 1);
         gone->OnTerminated = [&](TObject*) { ++events; };
         pid = gone->ProcessId();
+        alive = gone->AliveGuard();
         RunFor(150);
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(600));
-    // Alive, then reaped, unreported.
-    EXPECT_EQ((std::tuple { ProcessAlive(pid), RunUntil([&] { return ProcessGone(pid); }), events }), std::tuple(true, true, 0));
+    // Freed; the program alive, then reaped, unreported.
+    EXPECT_EQ((std::tuple { alive.Alive(), ProcessAlive(pid), RunUntil([&] { return ProcessGone(pid); }), events }),
+        std::tuple(false, true, true, 0));
 }
 
 TEST_F(AppRunner, AnEndedButUnreportedChildIsReapedWhenTheRunnerGoes)
@@ -277,23 +274,4 @@ TEST_F(AppRunner, HandlerMayStartTheNextRun)
     };
     ASSERT_TRUE(Shell("exit 3"));
     EXPECT_EQ((std::tuple { RunUntil([&] { return runs == 3; }), runner.ExitCode() }), std::tuple(true, 3u));
-}
-
-TEST_F(AppRunner, OwnerFreesIt)
-{
-    TComponent owner(nullptr);
-    Started("sleep 0.2", &owner);
-    EXPECT_EQ(owner.ComponentCount(), 1);
-}
-
-TEST_F(AppRunner, AFailedStartKeepsWatchingTheProgramStartedBefore)
-{
-    ASSERT_TRUE(Shell("sleep 0.3; exit 3"));
-    pid_t first = runner.ProcessId();
-    runner.ApplicationName = dir.File("missing");
-    EXPECT_EQ((std::tuple { runner.Execute(), runner.ProcessId(), runner.ExitCode() }),
-        std::tuple(false, first, TAppRunner::StillActive));
-
-    ASSERT_TRUE(RunUntilReported());
-    EXPECT_EQ(std::tuple(runner.ExitCode(), ProcessGone(first)), std::tuple(3u, true));
 }

@@ -77,9 +77,6 @@ TEST(CaptionBarLayout, GradientBands)
     // Half-way rounded.
     EXPECT_EQ(GradientBands(bar, RGB(0, 0, 0), RGB(255, 100, 9), 3),
         (std::vector<TGradientBand> { { 0, 100, RGB(0, 0, 0) }, { 100, 200, RGB(128, 50, 5) }, { 200, 300, RGB(255, 100, 9) } }));
-    EXPECT_EQ(GradientBands(bar, clGray, clSilver, 1), (std::vector<TGradientBand> { { 0, 300, clGray } }));
-    EXPECT_EQ(std::tuple(GradientBands(bar, clGray, clSilver, 0).size(), GradientBands(bar, clGray, clSilver, -5).size()),
-        std::tuple(0u, 0u));
 
     // Going down: the channels fall.
     EXPECT_EQ(GradientBands(bar, RGB(200, 200, 200), RGB(0, 0, 0), 3)[1].Color, RGB(100, 100, 100));
@@ -97,11 +94,9 @@ TEST(CaptionBarLayout, GradientBands)
 TEST(CaptionBarLayout, SystemMenuGreyStates)
 {
     // The window's state, whether it is an MDI child, its icons, whether maximise is enabled; then
-    // the menu's restore, move, size, minimise and maximise, and its default item.
+    // the menu's restore, move, size, minimise and maximise, and its default item. (The window
+    // menu of a plain window in each state is tried on a real form, CaptionBarMenu.)
     const std::tuple<TWindowState, bool, TBorderIcons, bool, bool, bool, bool, bool, bool, UINT> cases[] = {
-        { wsNormal, false, kAll, true, false, true, true, true, true, SC_CLOSE },
-        { wsMaximized, false, kAll, true, true, false, false, true, false, SC_RESTORE },
-        { wsMinimized, false, kAll, true, true, false, false, false, true, SC_RESTORE },
         { wsMaximized, true, kAll, true, true, false, false, true, false, SC_CLOSE },
         { wsNormal, false, biSystemMenu | biMinimize | biMaximize, false, false, true, true, true, false, SC_CLOSE },
         { wsNormal, false, biSystemMenu, true, false, true, true, false, false, SC_CLOSE },

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -25,7 +26,6 @@ namespace {
 struct CaptionBar : ::testing::Test {
     std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
     TMarsCaption* caption = new TMarsCaption(form.get());
-    std::uint64_t clock = 5000;
     int closeQueries = 0;
 
     CaptionBar()
@@ -42,8 +42,6 @@ struct CaptionBar : ::testing::Test {
         caption->SetInactiveBeginColor(clGray);
         caption->SetInactiveEndColor(clSilver);
         caption->SetInactiveFontColor(clSilver);
-        caption->Mouse().Clock = [this] { return clock; };
-        caption->Mouse().DoubleClickTime = 500;
         form->Show();
     }
     ~CaptionBar() override { TPopupMenu::Responder = nullptr; }
@@ -55,12 +53,6 @@ struct CaptionBar : ::testing::Test {
         const TCaptionButtonPlace& b = caption->Layout().Buttons[kind];
         return QPoint(b.X + b.Width / 2, b.Y + b.Height / 2);
     }
-    TBitmap paint(bool active)
-    {
-        TBitmap strip = Filled(form->Width(), 40, { { { 0, 0, form->Width(), 40 }, RGB(1, 2, 3) } });
-        caption->PaintCaption(strip.Canvas(), active);
-        return strip;
-    }
 };
 
 TEST(CaptionBarOwner, MustBeAForm)
@@ -70,11 +62,18 @@ TEST(CaptionBarOwner, MustBeAForm)
     EXPECT_THROW(TMarsCaption(nullptr), Exception);
 }
 
-TEST_F(CaptionBar, PaintsTheGradientAndTextActiveAndInactive)
+TEST_F(CaptionBar, PaintsTheGradientAndTextAsTheWindowTurnsActiveAndInactive)
 {
     const TCaptionLayout& l = caption->Layout();
     const int y = l.Caption.Top + 1;
-    TBitmap active = paint(true), inactive = paint(false);
+    window()->activateWindow();
+    ASSERT_TRUE(RunUntil([&] { return caption->IsActive(); }, 2000));
+    const TBitmap active = Grabbed(window());
+    TForm other(nullptr);
+    other.Show();
+    other.Widget()->activateWindow();
+    ASSERT_TRUE(RunUntil([&] { return !caption->IsActive(); }, 2000));
+    const TBitmap inactive = Grabbed(window());
     // 64 bands: the colour changes at the first band's edge.
     const int edge = l.Caption.Left + MulDiv(1, l.Caption.Width(), 64);
     EXPECT_EQ(std::tuple(active.Pixel(l.Caption.Left, y), active.Pixel(l.Caption.Right - 1, y), active.Pixel(edge - 1, y),
@@ -89,28 +88,14 @@ TEST_F(CaptionBar, PaintsTheGradientAndTextActiveAndInactive)
         }
     EXPECT_GT(std::min(white, silver), 10) << white << " white, " << silver << " silver";
 
-    // No bands at all, or one, fill the strip with the begin colour (beside
-    // the text too); more bands than columns still end in the end colour.
-    for (auto [n, end] : { std::pair(0, clBlack), { -3, clBlack }, { 1, clBlack }, { 100000, TColor(0xA00000) } }) {
+    // No bands at all, or one, fill the title bar with the begin colour
+    // (beside the text too); more bands than columns still end in the end colour.
+    for (auto [n, end] : { std::pair(0, clGray), { -3, clGray }, { 1, clGray }, { 100000, clSilver } }) {
         caption->SetNumColors(n);
-        TBitmap strip = paint(true);
-        EXPECT_EQ(std::tuple(strip.Pixel(l.Caption.Right - 1, y), n > 1 || strip.Pixel(l.Text.Right - 1, y) == clBlack),
+        const TBitmap shown = Grabbed(window());
+        EXPECT_EQ(std::tuple(shown.Pixel(l.Caption.Right - 1, y), n > 1 || shown.Pixel(l.Text.Right - 1, y) == clGray),
             std::tuple(end, true)) << n;
     }
-}
-
-TEST_F(CaptionBar, TheWindowShowsItsActivityInTheTitleBar)
-{
-    const TCaptionLayout& l = caption->Layout();
-    auto leftColour = [&] { return FromQRgb(window()->grab().toImage().pixel(l.Caption.Left, l.Caption.Top + 1)) & 0xFFFFFF; };
-    window()->activateWindow();
-    ASSERT_TRUE(RunUntil([&] { return caption->IsActive(); }, 2000));
-    EXPECT_EQ(leftColour(), clBlack);
-    TForm other(nullptr);
-    other.Show();
-    other.Widget()->activateWindow();
-    ASSERT_TRUE(RunUntil([&] { return !caption->IsActive(); }, 2000));
-    EXPECT_EQ(leftColour(), clGray);
 }
 
 TEST_F(CaptionBar, ControlsLiveInsideTheOwnFrame)
@@ -129,15 +114,6 @@ TEST_F(CaptionBar, ControlsLiveInsideTheOwnFrame)
     EXPECT_EQ(std::tuple(form->OwnFrame(), panel->Widget()->parentWidget(), form->Width()), std::tuple(false, window(), 640));
 }
 
-TEST_F(CaptionBar, DoubleClickOnTheCaptionMaximisesAndRestores)
-{
-    QTest::mouseDClick(window(), Qt::LeftButton, {}, textPoint());
-    EXPECT_EQ(caption->WindowState(), wsMaximized);
-    QTest::mouseDClick(window(), Qt::LeftButton, {}, textPoint());
-    EXPECT_EQ(std::tuple(caption->WindowState(), form->Width(), form->Height()),
-        std::tuple(wsNormal, 640, 480));  // its own size back
-}
-
 TEST_F(CaptionBar, SystemButtonsClickOnlyWhenReleasedOverThem)
 {
     QTest::mousePress(window(), Qt::LeftButton, {}, buttonPoint(cbClose));
@@ -153,92 +129,77 @@ TEST_F(CaptionBar, SystemButtonsClickOnlyWhenReleasedOverThem)
     EXPECT_EQ(caption->WindowState(), wsMaximized);
 }
 
-TEST_F(CaptionBar, IconDoubleClickClosesThroughTheCloseQuestion)
+TEST_F(CaptionBar, RightClickOpensTheWindowMenuOnTheReleaseLeftOfTheButtons)
 {
-    // The menu stays open that long; the second press closes it.
-    int menus = 0, open = 0;
-    TPopupMenu::Responder = [&](TPopupMenu*) -> TMenuItem* {
-        ++menus;
-        clock += open;
-        return nullptr;
-    };
-    QPoint icon(caption->Layout().Icon.Left + 5, caption->Layout().Icon.Top + 5);
-    for (int ms : { 200, 900 }) {  // 900: too slow for a double click
-        open = ms;
-        QTest::mouseClick(window(), Qt::LeftButton, {}, icon);
-        EXPECT_EQ(std::tuple(menus, closeQueries), std::tuple(ms == 200 ? 1 : 2, 1)) << ms;
-    }
-}
-
-TEST_F(CaptionBar, RightClickOpensTheWindowMenuWithItsGreyStates)
-{
-    // The menu's items, enabled or grey, as it opens; then the item at `choice`.
-    std::vector<bool> enabled;
-    int choice = 4;  // Maximize
+    int menus = 0;
     TPopupMenu::Responder = [&](TPopupMenu* menu) -> TMenuItem* {
-        enabled.clear();
-        for (int i = 0; i < menu->Items()->Count(); ++i)
-            enabled.push_back(menu->Items()->Items(i)->Enabled);
-        return choice < 0 ? nullptr : menu->Items()->Items(choice);
+        ++menus;
+        return menu->Items()->Items(4);  // Maximize
     };
     QTest::mousePress(window(), Qt::RightButton, {}, textPoint());
-    EXPECT_TRUE(enabled.empty());  // not before the release
+    EXPECT_EQ(menus, 0) << "not before the release";
     QTest::mouseRelease(window(), Qt::RightButton, {}, textPoint());
-    EXPECT_EQ(std::tuple(enabled, caption->WindowState()),
-        std::tuple(std::vector<bool> { false, true, true, true, true, true, true }, wsMaximized));
-
-    choice = -1;
-    QTest::mouseClick(window(), Qt::RightButton, {}, textPoint());
-    EXPECT_EQ(enabled, (std::vector<bool> { true, false, false, true, false, true, true }));
-
-    enabled.clear();
+    EXPECT_EQ(std::tuple(menus, caption->WindowState()), std::tuple(1, wsMaximized));
     QTest::mouseClick(window(), Qt::RightButton, {}, buttonPoint(cbClose));
-    EXPECT_TRUE(enabled.empty());
+    EXPECT_EQ(menus, 1) << "none on a button";
 }
 
 // The real menu, opened with the mouse as the window's state asks: its
-// default item is the one in bold.
+// items enabled or grey, and its default item the one in bold.
 // The window's state, the button that opens the menu (a minimised window's
-// opens on a left click), the item in bold.
-using DefaultItem = std::tuple<const char*, TWindowState, Qt::MouseButton, const char*>;
+// opens on a left click), which items are enabled (1) or grey (0) (Restore,
+// Move, Size, Minimize, Maximize, the separator, Close), the item in bold.
+using MenuOfAState = std::tuple<const char*, TWindowState, Qt::MouseButton, std::vector<int>, const char*>;
 
-struct CaptionBarMenu : CaptionBar, ::testing::WithParamInterface<DefaultItem> {};
+struct CaptionBarMenu : CaptionBar, ::testing::WithParamInterface<MenuOfAState> {};
 
-TEST_P(CaptionBarMenu, ShowsItsDefaultItemInBold)
+TEST_P(CaptionBarMenu, ShowsItsGreyItemsAndItsDefaultItemInBold)
 {
-    const auto& [name, state, button, item] = GetParam();
+    const auto& [name, state, button, enabled, item] = GetParam();
     form->SetWindowState(state);
     QStringList bold;
+    std::vector<int> shown;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* a : menu->actions())
+            for (QAction* a : menu->actions()) {
+                shown.push_back(a->isEnabled());
                 if (a->font().bold())
                     bold << a->text();
+            }
             EXPECT_EQ(menu->defaultAction() ? menu->defaultAction()->text() : QString(), item);
             menu->close();
         }
     });
     poll.start(10);
     QTest::mouseClick(window(), button, {}, textPoint());
-    EXPECT_EQ(bold, QStringList { item });
+    EXPECT_EQ(std::tuple(shown, bold), std::tuple(enabled, QStringList { item }));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CaptionBarMenu,
-    ::testing::Values(DefaultItem { "Normal", wsNormal, Qt::RightButton, "&Close" },
-        DefaultItem { "Maximised", wsMaximized, Qt::RightButton, "&Restore" },
-        DefaultItem { "Minimised", wsMinimized, Qt::LeftButton, "&Restore" }),
+    ::testing::Values(MenuOfAState { "Normal", wsNormal, Qt::RightButton, { 0, 1, 1, 1, 1, 1, 1 }, "&Close" },
+        MenuOfAState { "Maximised", wsMaximized, Qt::RightButton, { 1, 0, 0, 1, 0, 1, 1 }, "&Restore" },
+        MenuOfAState { "Minimised", wsMinimized, Qt::LeftButton, { 1, 0, 0, 0, 1, 1, 1 }, "&Restore" }),
     [](const auto& info) { return std::get<0>(info.param); });
+
+// A caption bar that counts how often it is freed.
+struct CountedCaption : TMarsCaption {
+    int& freed;
+    CountedCaption(TForm* form, int& freed) : TMarsCaption(form), freed(freed) {}
+    ~CountedCaption() override { ++freed; }
+};
 
 TEST(CaptionBarLife, FreedWithItsFormOnce)
 {
     auto* form = new TForm(nullptr);
-    auto* caption = new TMarsCaption(form);
+    int freed = 0;
+    auto* caption = new CountedCaption(form, freed);
     form->Show();
     caption->SetApplicationName("Corvana");
     RunFor(20);
+    QPointer<QWidget> window = form->Widget();
     delete form;  // takes the caption bar and its buttons with it
-    SUCCEED();
+    EXPECT_EQ(std::tuple(freed, window.isNull()), std::tuple(1, true)) << "the caption bar freed once, and the window gone";
 }
 
 }

@@ -8,13 +8,9 @@ namespace {
 
 TDockedBar bar(int row, int pos, int length, int contentHeight = 22) { return { row, pos, length, contentHeight }; }
 
-TEST(DockRows, BarsOfOneRowLieSideBySideAndOverflowIsPushedBackNeverBeforeZero)
+// Bars of one row side by side on a dock, as high as the row: DockSet.BarsOfOneRowLieSideBySide.
+TEST(DockRows, OverflowIsPushedBackNeverBeforeZero)
 {
-    std::vector<TDockedBar> bars { bar(0, 0, 100), bar(0, 0, 80) };
-    TDockRows rows = LayoutDockRows(bars, false, 500, false);
-    // The second after the first, not over it.
-    EXPECT_EQ(std::tuple(bars[0].Left, bars[1].Left, rows.Thickness, bars[1].Height), std::tuple(0, 100, 26, 26));
-
     struct Case { int dockLength; std::vector<TDockedBar> row; std::vector<int> left; } cases[] = {
         { 300, { bar(0, 0, 100), bar(0, 250, 100) }, { 0, 200 } },                    // pushed back by the overflow
         { 150, { bar(0, 0, 100), bar(0, 250, 100) }, { 0, 100 } },                    // never over its predecessor

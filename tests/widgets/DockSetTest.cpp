@@ -65,8 +65,6 @@ struct DockSet : ::testing::Test {
         b->SetParked(false);
         return b;
     }
-    // The colour the control shows on the screen at a point.
-    static TColor shown(TControl* c, int x, int y) { return FromQRgb(c->Widget()->grab().toImage().pixel(x, y)) & 0xFFFFFF; }
     // The program turning active or inactive, as the main window hears it.
     static void appActive(bool active)
     {
@@ -119,8 +117,8 @@ TEST_F(DockSet, BarsOfOneRowLieSideBySide)
     EXPECT_EQ(inserted, (std::vector { std::pair(true, a), std::pair(true, b) }));
     a->SetDockPos(0);
     b->SetDockPos(0);
-    EXPECT_EQ(std::tuple(a->Left(), a->Width(), b->Left(), b->Top(), top->Height(), form->Controls(0)->Name),
-              std::tuple(0, 11 + 46 + 2, a->Width(), 0, 26, "Dock971"));
+    EXPECT_EQ(std::tuple(a->Left(), a->Width(), b->Left(), b->Top(), b->Height(), top->Height(), form->Controls(0)->Name),
+              std::tuple(0, 11 + 46 + 2, a->Width(), 0, 26, 26, "Dock971"));
 
     // A bar that leaves its dock empties the row and the dock shrinks.
     b->SetDockedTo(nullptr);
@@ -134,7 +132,7 @@ TEST_F(DockSet, BarsOfOneRowLieSideBySide)
     EXPECT_EQ(b->DefaultDock, nullptr);
 }
 
-TEST_F(DockSet, DraggingDocksFloatsAndOpensNewRows)
+TEST_F(DockSet, DraggingOrADoubleClickDocksAndFloatsAndOpensNewRows)
 {
     TToolbar97 *a = bar({ 2 }, top), *b = bar({ 2 }, top);
     b->DefaultDock = top;
@@ -158,6 +156,11 @@ TEST_F(DockSet, DraggingDocksFloatsAndOpensNewRows)
     TToolbar97* c = floating({ 1 });
     drag(c, QPoint(20, 25), { dockOrigin.x() + 100, dockOrigin.y() + 5 }, Qt::ControlModifier);
     EXPECT_TRUE(c->Floating());
+
+    // A double click on a separator floats its toolbar too.
+    TToolbar97* d = bar({ 1, 1 }, top);
+    QTest::mouseDClick(d->Controls(1)->Widget(), Qt::LeftButton, {}, QPoint(2, 5));
+    EXPECT_TRUE(d->Floating());
 }
 
 TEST_F(DockSet, FloatingBarNarrowedByItsLeftEdgeWrapsNoNarrowerThanItsWidestControl)
@@ -171,9 +174,13 @@ TEST_F(DockSet, FloatingBarNarrowedByItsLeftEdgeWrapsNoNarrowerThanItsWidestCont
     EXPECT_GT(b->Height(), 3 * 22);
 }
 
-TEST_F(DockSet, CloseButtonHidesTheBarOnlyWhenReleasedOverIt)
+TEST_F(DockSet, AFloatingBarPlacedOffEveryScreenComesBackAndItsCloseButtonHidesItOnlyWhenReleasedOverIt)
 {
     TToolbar97* b = floating({ 2 });
+    b->SetBounds(-5000, 9000, b->Width(), b->Height());
+    b->KeepOnScreen(true);
+    EXPECT_EQ(std::tuple(b->Left(), b->Top() + b->Height()), std::tuple(0, 1024));
+
     int closed = 0;
     b->OnClose = [&](TObject*) { ++closed; };
     const QPoint close(b->Width() - TToolbar97::FloatingFrame().Frame - 6, TToolbar97::FloatingFrame().Frame + 5);
@@ -185,40 +192,31 @@ TEST_F(DockSet, CloseButtonHidesTheBarOnlyWhenReleasedOverIt)
     EXPECT_EQ(std::tuple(closed, b->Visible()), std::tuple(1, false));
 }
 
-TEST_F(DockSet, FloatingBarsParkWhileTheProgramIsInactive)
+TEST_F(DockSet, FloatingBarsParkWhileTheProgramIsInactiveOrTheirFormHiddenOrMinimised)
 {
     TToolbar97* b = bar({ 2 }, nullptr);
-    EXPECT_EQ(std::tuple(b->Parked(), b->Left()), std::tuple(true, -b->Width()));  // a new bar waits for the program to be active
+    // A new bar waits off the screen for the program to be active; a parked bar comes back where it was.
+    EXPECT_EQ(std::tuple(b->Parked(), b->Left()), std::tuple(true, -b->Width()));
     appActive(true);
-    EXPECT_FALSE(b->Parked());
+    ASSERT_FALSE(b->Parked());
     const int left = b->Left();
-    appActive(false);
-    EXPECT_EQ(b->Left(), -b->Width());
-    appActive(true);
-    EXPECT_EQ(b->Left(), left);
+    struct Step { const char* what; std::function<void()> act; bool parked; } steps[] = {
+        { "minimised", [&] { form->SetWindowState(wsMinimized); }, true },
+        { "restored", [&] { form->SetWindowState(wsNormal); }, false },
+        { "hidden", [&] { form->Hide(); }, true }, { "shown", [&] { form->Show(); }, false },
+        { "inactive", [] { appActive(false); }, true }, { "active again", [] { appActive(true); }, false },
+    };
+    for (const Step& step : steps) {
+        step.act();
+        ProcessPostedMessages();
+        EXPECT_EQ(std::tuple(b->Parked(), b->Left()), std::tuple(step.parked, step.parked ? -b->Width() : left)) << step.what;
+    }
 
     // The hook stays for the form's other bars when the first one goes.
     TToolbar97* second = bar({ 1 }, nullptr);
     delete b;
     appActive(false);
     EXPECT_TRUE(second->Parked());
-}
-
-TEST_F(DockSet, FloatingBarsParkWhileTheirFormIsHiddenOrMinimised)
-{
-    TToolbar97* b = bar({ 2 }, nullptr);
-    appActive(true);
-    ASSERT_FALSE(b->Parked());
-    struct Step { const char* what; std::function<void()> act; bool parked; } steps[] = {
-        { "minimised", [&] { form->SetWindowState(wsMinimized); }, true },
-        { "restored", [&] { form->SetWindowState(wsNormal); }, false },
-        { "hidden", [&] { form->Hide(); }, true }, { "shown", [&] { form->Show(); }, false },
-    };
-    for (const Step& step : steps) {
-        step.act();
-        ProcessPostedMessages();
-        EXPECT_EQ(b->Parked(), step.parked) << step.what;
-    }
 }
 
 TEST_F(DockSet, AFloatingCaptionTooLongLosesOneCharacterAtATimeBeforeItsDots)
@@ -238,14 +236,6 @@ TEST_F(DockSet, AFloatingCaptionTooLongLosesOneCharacterAtATimeBeforeItsDots)
         prefix = shown == start(wide, std::string("Standard").substr(0, n) + "...");
     EXPECT_TRUE(prefix);
     EXPECT_NE(shown, start(wide, "...")) << "no more than dots";
-}
-
-TEST_F(DockSet, FloatingBarPlacedOffEveryScreenComesBack)
-{
-    TToolbar97* b = floating({ 2 });
-    b->SetBounds(-5000, 9000, b->Width(), b->Height());
-    b->KeepOnScreen(true);
-    EXPECT_EQ(std::tuple(b->Left(), b->Top() + b->Height()), std::tuple(0, 1024));
 }
 
 TEST_F(DockSet, ButtonsKnowWhenTheirBarIsDockedLeftOrRight)
@@ -269,7 +259,7 @@ TEST_F(DockSet, BackgroundTilesFromTheDocksOriginAndItsCornerColourCanShowThroug
     // The toolbar lies at (0, 0) of the dock, which lies at the form's top.
     const int dx = top->Left(), dy = top->Top();
     for (auto [x, y] : { std::pair { 20, 5 }, std::pair { 21, 5 }, std::pair { 25, 10 } })
-        EXPECT_EQ(shown(b, x, y), colours[(y + dy) % 2][(x + dx) % 3]) << x << "," << y;
+        EXPECT_EQ(Grabbed(b->Widget()).Pixel(x, y), colours[(y + dy) % 2][(x + dx) % 3]) << x << "," << y;
     top->SetBackgroundTransparent(true);  // the bottom-left colour, navy, shows the dock's colour
     const TBitmap* tile = top->BackgroundToTile();
     EXPECT_EQ(std::tuple(tile->Pixel(0, 1), tile->Pixel(1, 1)), std::tuple(ColorToRGB(clBtnFace), clMaroon));
@@ -278,11 +268,11 @@ TEST_F(DockSet, BackgroundTilesFromTheDocksOriginAndItsCornerColourCanShowThroug
 TEST_F(DockSet, SeparatorsTakeTheirSizeAlongTheLineAndPaintByTheBarsDirection)
 {
     // The separator's width and height, the next button's place along the line, and the points of the
-    // separator that show its shadow and highlight when it is not blank.
-    for (auto [dock, blank, sepSize, nextButton, shadow, highlight] :
-         { std::tuple("top", false, TPoint { 10, 22 }, 11 + 23 + 10, TPoint { 4, 11 }, TPoint { 5, 11 }),
-           { "left", false, { 23, 3 }, 11 + 22 + 3, { 11, 0 }, { 11, 1 } },
-           { "top", true, { 10, 22 }, 11 + 23 + 10, { 4, 11 }, { 5, 11 } } }) {
+    // separator that show its shadow and highlight when it is not blank, and the bar beside them.
+    for (auto [dock, blank, sepSize, nextButton, shadow, highlight, beside] :
+         { std::tuple("top", false, TPoint { 10, 22 }, 11 + 23 + 10, TPoint { 4, 11 }, TPoint { 5, 11 }, TPoint { 6, 11 }),
+           { "left", false, { 23, 3 }, 11 + 22 + 3, { 11, 0 }, { 11, 1 }, { 11, 2 } },
+           { "top", true, { 10, 22 }, 11 + 23 + 10, { 4, 11 }, { 5, 11 }, { 6, 11 } } }) {
         TToolbar97* b = bar({ 1, 1 }, std::string(dock) == "top" ? top : left);
         auto* sep = static_cast<TToolbarSep97*>(b->Controls(1));
         sep->SetSizeHorz(10);
@@ -291,18 +281,13 @@ TEST_F(DockSet, SeparatorsTakeTheirSizeAlongTheLineAndPaintByTheBarsDirection)
         sep->SetBlank(blank);
         EXPECT_EQ(std::tuple(sep->Width(), sep->Height(), b->DockedTo() == left ? b->Controls(2)->Top() : b->Controls(2)->Left()),
                   std::tuple(sepSize.X, sepSize.Y, nextButton)) << dock;
-        auto pixel = [&](TPoint p) { return shown(b, sep->Left() + p.X, sep->Top() + p.Y); };
-        EXPECT_EQ(pixel(shadow), ColorToRGB(blank ? b->Color : clBtnShadow)) << dock << blank;
-        EXPECT_EQ(pixel(highlight), ColorToRGB(blank ? b->Color : clBtnHighlight)) << dock << blank;
+        auto pixel = [&](TPoint p) { return Grabbed(b->Widget()).Pixel(sep->Left() + p.X, sep->Top() + p.Y); };
+        const TColor plain = ColorToRGB(b->Color);
+        EXPECT_EQ(std::tuple(pixel(shadow), pixel(highlight), pixel(beside)),
+                  std::tuple(blank ? plain : ColorToRGB(clBtnShadow), blank ? plain : ColorToRGB(clBtnHighlight), plain))
+            << dock << blank;
         delete b;
     }
-}
-
-TEST_F(DockSet, ADoubleClickOnASeparatorFloatsItsToolbar)
-{
-    TToolbar97* b = bar({ 1, 1 }, top);
-    QTest::mouseDClick(b->Controls(1)->Widget(), Qt::LeftButton, {}, QPoint(2, 5));
-    EXPECT_TRUE(b->Floating());
 }
 
 struct PlaceRecorder : TMenuRunner {
@@ -340,19 +325,6 @@ TEST_F(DockSet, AButtonDropsItsMenuBelowItOrBesideItOnALeftOrRightDock)
         delete b;
     }
     SetMenuRunner(nullptr);
-}
-
-TEST(ToolbarSeparator, Pixels)
-{
-    auto painted = [](int width, int height, bool vertical, bool blank) {
-        TBitmap picture(width, height);
-        PaintToolbarSep(picture.Canvas(), width, height, vertical, blank);
-        return picture;
-    };
-    const TColor shadow = ColorToRGB(clBtnShadow), highlight = ColorToRGB(clBtnHighlight);
-    ExpectPixels(painted(6, 22, false, false), { { 2, 10, shadow }, { 3, 10, highlight }, { 4, 10, clWhite } });
-    ExpectPixels(painted(22, 6, true, false), { { 10, 2, shadow }, { 10, 3, highlight } });
-    EXPECT_EQ(painted(6, 22, false, true).Pixel(2, 10), clWhite);
 }
 
 }

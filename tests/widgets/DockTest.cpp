@@ -168,22 +168,28 @@ TEST_F(DockTest, ABarDraggedOffFloatsAndDraggedBackDocksAsTheBottomRow)
     EXPECT_EQ(b->FloatingWindow(), nullptr);
 }
 
-TEST_F(DockTest, AFloatingBarComesBackAtItsStoredPlaceAndStoresTheSameNumbers)
+TEST_F(DockTest, AFloatingBarComesBackAtItsStoredPlaceItsTitleDragsItAndItsCloseBoxHidesIt)
 {
     Store("No Name", { { "isFloat", "1" }, { "XPosition", "200" }, { "YPosition", "250" } });
     Start();
     TitaToolBar* b = bars[2];
     ASSERT_TRUE(b->Floating());
-    EXPECT_EQ(std::tuple(b->FloatingWindow()->Left(), b->FloatingWindow()->Top(), dock->Height()), std::tuple(200, 230, 48));
+    TFPForm97* window = b->FloatingWindow();
+    EXPECT_EQ(std::tuple(window->Left(), window->Top(), dock->Height()), std::tuple(200, 230, 48));
     b->SaveState();
     EXPECT_EQ(std::tuple(Stored("No Name", "XPosition"), Stored("No Name", "YPosition")), std::tuple("200", "250"));
 
-    // The close box hides the bar and stores it hidden; Show brings the
-    // window back at the same place.
-    b->FloatingWindow()->Close();
-    EXPECT_EQ(std::tuple(b->Visible(), Stored("No Name", "isVisible")), std::tuple(false, "0"));
+    // Its title dragged by (30, 20); then the close box hides the bar and
+    // stores it hidden, and Show brings the window back at the same place.
+    for (auto [type, x, y] :
+         { std::tuple(QEvent::MouseButtonPress, 50, 10), { QEvent::MouseMove, 80, 30 }, { QEvent::MouseButtonRelease, 80, 30 } })
+        SendMouse(window->Widget(), type, x, y);
+    EXPECT_EQ(std::tuple(window->Left(), window->Top(), b->Floating()), std::tuple(230, 250, true));
+    const TRect box = window->CloseBox();
+    SendMouse(window->Widget(), QEvent::MouseButtonPress, (box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
+    EXPECT_EQ(std::tuple(b->Visible(), window->Visible(), Stored("No Name", "isVisible")), std::tuple(false, false, "0"));
     b->Show();
-    EXPECT_EQ(std::tuple(b->FloatingWindow()->Visible(), b->FloatingWindow()->Left()), std::tuple(true, 200));
+    EXPECT_EQ(std::tuple(b->FloatingWindow()->Visible(), b->FloatingWindow()->Left()), std::tuple(true, 230));
 }
 
 TEST_F(DockTest, AbsurdStoredStateStillGivesUsableBarsOnTheDockOrOnScreen)
@@ -277,22 +283,6 @@ TEST(Grip, ARowGripShowsTwoRaisedRidges)
     for (int x = 0; x < 9; ++x)
         EXPECT_EQ(image.Pixel(x, 8), column[x]) << x;
     ExpectPixels(image, { { 2, 17, hi }, { 4, 0, sh } });
-}
-
-TEST_F(DockTest, TheFloatingWindowsTitleDragsTheBarAndItsCloseBoxHidesIt)
-{
-    Store("No Name", { { "isFloat", "1" }, { "XPosition", "100" }, { "YPosition", "300" } });
-    Start();
-    TFPForm97* window = bars[2]->FloatingWindow();
-    ASSERT_NE(window, nullptr);
-    QWidget* w = window->Widget();
-    for (auto [type, x, y] :
-         { std::tuple(QEvent::MouseButtonPress, 50, 10), { QEvent::MouseMove, 80, 30 }, { QEvent::MouseButtonRelease, 80, 30 } })
-        SendMouse(w, type, x, y);
-    EXPECT_EQ(std::tuple(window->Left(), window->Top(), bars[2]->Floating()), std::tuple(130, 300, true));
-    TRect box = window->CloseBox();
-    SendMouse(w, QEvent::MouseButtonPress, (box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2);
-    EXPECT_EQ(std::tuple(bars[2]->Visible(), window->Visible(), Stored("No Name", "isVisible")), std::tuple(false, false, "0"));
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+// What the flat buttons share, tried on each family (tool, speed and office
+// buttons): a group behaves like radio buttons, and only buttons of one
+// family form a group.
+
 #include "widgets/TB97.h"
 #include "widgets/explbtn.h"
 #include "widgets/ita_Office97.h"
@@ -8,55 +12,90 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <type_traits>
 
 namespace {
 
-struct Family { const char* name; TGroupButton* (*make)(TForm*); };
-
-template<class T>
-TGroupButton* make(TForm* form)
-{
-    auto* b = NewControl<T>(form, form, "");
-    b->SetGroupIndex(5);
-    return b;
-}
-
-const Family kFamilies[] = {
-    { "TToolbarButton97", make<TToolbarButton97> }, { "TitaSpeedButton", make<TitaSpeedButton> },
-    { "TOfficeButton", make<TOfficeButton> },
-};
-
-void clickWithMouse(TGroupButton* b)
+void clickWithMouse(TControl* b)
 {
     for (QEvent::Type type : { QEvent::Enter, QEvent::MouseButtonPress, QEvent::MouseButtonRelease })
         SendMouse(b->Widget(), type, 5, 5);
 }
 
-class FlatButtonGroup : public ::testing::TestWithParam<int> {};
+template<class Button>
+struct FlatButtonGroup : ::testing::Test {
+    TForm form { nullptr };
+    // A button of any family on the form, in the group.
+    template<class T = Button>
+    T* make(int group)
+    {
+        auto* b = NewControl<T>(&form, &form, "");
+        b->SetGroupIndex(group);
+        return b;
+    }
+};
 
-TEST_P(FlatButtonGroup, APressedButtonPutsUpTheOthersOfItsGroupButNotOtherFamilies)
+// The families, named in the order of the suite's types.
+const char* const kFamilyNames[] = { "TToolbarButton97", "TitaSpeedButton", "TOfficeButton" };
+struct FamilyName {
+    template<class T>
+    static std::string GetName(int i) { return kFamilyNames[i]; }
+};
+
+using Families = ::testing::Types<TToolbarButton97, TitaSpeedButton, TOfficeButton>;
+TYPED_TEST_SUITE(FlatButtonGroup, Families, FamilyName);
+
+TYPED_TEST(FlatButtonGroup, GroupsBehaveLikeRadioButtonsOfOneFamily)
 {
-    const Family& family = kFamilies[GetParam()];
-    const Family& stranger = kFamilies[(GetParam() + 1) % 3];
-    TForm form(nullptr);
-    TGroupButton *a = family.make(&form), *b = family.make(&form), *foreign = stranger.make(&form);
-    clickWithMouse(b);
-    clickWithMouse(foreign);
-    ASSERT_TRUE(b->Down() && foreign->Down()) << family.name;
-    clickWithMouse(a);
-    // The foreign one is not reached.
-    EXPECT_EQ(std::tuple(a->Down(), b->Down(), foreign->Down()), std::tuple(true, false, true))
-        << family.name << " and " << stranger.name;
-}
+    TypeParam *a = this->make(0), *mate = this->make(0), *other = this->make(2);
+    other->SetDown(true);
+    // One button of every family in group 1, each clicked down.
+    TGroupButton* each[] = { this->template make<TToolbarButton97>(1), this->template make<TitaSpeedButton>(1),
+        this->template make<TOfficeButton>(1) };
+    for (TGroupButton* b : each) {
+        clickWithMouse(b);
+        ASSERT_TRUE(b->Down());
+    }
+    // Down means nothing outside a group.
+    a->SetDown(true);
+    EXPECT_FALSE(a->Down());
 
-INSTANTIATE_TEST_SUITE_P(Families, FlatButtonGroup, ::testing::Range(0, 3),
-                         [](const auto& info) { return std::string(kFamilies[info.param].name); });
+    a->SetGroupIndex(1);
+    mate->SetGroupIndex(1);
+    int clicks = 0;
+    for (TypeParam* b : { a, mate })
+        b->OnClick = [&](TObject*) { ++clicks; };
+    clickWithMouse(a);
+    EXPECT_EQ(std::tuple(a->Down(), clicks), std::tuple(true, 1));
+    for (TGroupButton* b : each)
+        EXPECT_EQ(b->Down(), !dynamic_cast<TypeParam*>(b)) << "only the button of its own family goes up";
+    clickWithMouse(mate);
+    EXPECT_EQ(std::tuple(mate->Down(), a->Down(), other->Down()), std::tuple(true, false, true));  // other: another group
+
+    // A down button stays down when clicked, but still clicks.
+    clickWithMouse(mate);
+    EXPECT_EQ(std::tuple(mate->Down(), clicks), std::tuple(true, 3));
+    // AllowAllUp goes to the whole group.
+    a->SetAllowAllUp(true);
+    EXPECT_EQ(std::tuple(mate->AllowAllUp(), other->AllowAllUp()), std::tuple(true, false));
+    clickWithMouse(mate);
+    EXPECT_FALSE(mate->Down());
+
+    a->SetDown(true);
+    mate->SetDown(true);
+    EXPECT_FALSE(a->Down());
+    mate->SetGroupIndex(0);
+    constexpr bool office = std::is_same_v<TypeParam, TOfficeButton>;
+    EXPECT_EQ(mate->Down(), !office) << "only an office button leaving its group goes up";
+}
 
 TEST(SpeedButton, ReportsItsStateWithoutBeingPaintedAndPaintingLeavesItAlone)
 {
     TForm form(nullptr);
-    auto* b = static_cast<TitaSpeedButton*>(make<TitaSpeedButton>(&form));
+    auto* b = NewControl<TitaSpeedButton>(&form, &form, "");
+    b->SetGroupIndex(5);
     b->SetDown(true);
     b->SetEnabled(false);
     EXPECT_EQ(b->State(), 1);

@@ -111,18 +111,15 @@ protected:
     std::vector<int> chosen;
 };
 
-TEST_F(MenuBarTest, AClickDropsTheMenuBelowTheLatchedButtonAndAChoiceReleasesTheBar)
+TEST_F(MenuBarTest, AClickDropsTheMenuBelowTheLatchedButtonAndAChoiceOrADismissalReleasesTheBar)
 {
     script = { { nullptr, items[0] } };
     click(buttons[0]);
     EXPECT_EQ(std::tuple(runs, chosen), std::tuple(std::vector { ranBelow(0) }, std::vector { 0 }));
     ExpectReleased(buttons[0]);
-}
-
-TEST_F(MenuBarTest, ADismissedMenuEndsMenuModeAndPopsTheButtonUp)
-{
+    // The script has no more answers: the next menu is dismissed.
     click(buttons[1]);
-    EXPECT_EQ(std::tuple(runs, chosen), std::tuple(std::vector { ranBelow(1) }, std::vector<int> {}));
+    EXPECT_EQ(std::tuple(runs, chosen), std::tuple(std::vector { ranBelow(0), ranBelow(1) }, std::vector { 0 }));
     ExpectReleased(buttons[1]);
 }
 
@@ -158,10 +155,10 @@ TEST_F(MenuBarTest, AHiddenButtonOrOneOfAnotherWindowIsNeverSwitchedTo)
     EXPECT_EQ(std::tuple(runs.size(), TitaMenuButton::MenuMode()), std::tuple(1u, false));
 }
 
-TEST_F(MenuBarTest, AToggleGoesDownAndUpAndAGroupMateGoesUpWhenAnotherGoesDown)
+// (A group mate going up when another goes down: FlatButtonGroup.)
+TEST_F(MenuBarTest, AToggleGoesDownAndUpOnEachClickReleasedOverIt)
 {
     auto* a = NewControl<TitaPopupButton>(form.get(), bar, "A", 200, 0, 22, 22);
-    auto* b = NewControl<TitaPopupButton>(form.get(), bar, "B", 230, 0, 22, 22);
     int clicks = 0;
     a->OnClick = [&](TObject*) { ++clicks; };
     click(a);
@@ -173,13 +170,6 @@ TEST_F(MenuBarTest, AToggleGoesDownAndUpAndAGroupMateGoesUpWhenAnotherGoesDown)
     EXPECT_TRUE(a->Down());
     click(a, a->Width(), 5);
     EXPECT_TRUE(a->Down());
-    b->SetGroupIndex(a->GroupIndex());
-    b->SetDown(true);
-    EXPECT_EQ(std::tuple(b->Down(), a->Down()), std::tuple(true, false));
-    // Without a group a button never stays down.
-    TitaSpeedButton plain(form.get());
-    plain.SetDown(true);
-    EXPECT_FALSE(plain.Down());
 }
 
 TEST_F(MenuBarTest, ALatchedButtonShowsThePatternAndAColumnCaptionIsTurned)

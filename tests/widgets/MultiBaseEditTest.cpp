@@ -4,8 +4,8 @@
 #include "widgets/MultiBaseEdit.h"
 
 #include "platform/Exception.h"
+#include "tests/support/MouseInput.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -21,10 +21,17 @@ const std::tuple<TBase, std::string, std::int32_t> kReads[] = {
     { bBIN, "1" + std::string(32, '0'), 0 },
 };
 
-// The keys typed in the base, and the text they leave.
-const std::tuple<TBase, const char*, const char*> kTyping[] = {
-    { bDEC, "-12a3", "-123" }, { bDEC, "4-5", "45" }, { bDEC, "--7", "-7" },
-    { bHEX, "7fG-zA", "7fA" }, { bBIN, "10201", "1001" },
+// The base, the text there and the caret in it (-1: all of it selected), the
+// characters typed, then a key pressed with the text the keyboard sends for
+// it, and the text they leave.
+struct Typing { TBase base; const char* before; int caret; const char* typed; int key; const char* keyText; const char* after; };
+const Typing kTyping[] = {
+    { bDEC, "", 0, "-12a3", 0, "", "-123" }, { bDEC, "", 0, "4-5", 0, "", "45" }, { bDEC, "", 0, "--7", 0, "", "-7" },
+    { bHEX, "", 0, "7fG-zA", 0, "", "7fA" }, { bBIN, "", 0, "10201", 0, "", "1001" },
+    // Backspace in every base; a "-" only where the selection starts at the front.
+    { bDEC, "58", 2, "", Qt::Key_Backspace, "\b", "5" }, { bDEC, "5", -1, "-", 0, "", "-" },
+    // Delete is no character: it deletes as in any edit.
+    { bDEC, "12", 0, "", Qt::Key_Delete, "\x7f", "2" },
 };
 
 }
@@ -70,24 +77,16 @@ TEST(MultiBaseEdit, DecimalTextThatIsNoNumberRaisesTheConversionError)
 
 TEST(MultiBaseEdit, OnlyTheBaseDigitsAreTyped)
 {
-    for (const auto& [base, typed, shown] : kTyping) {
+    for (const auto& [base, before, caret, typed, key, keyText, after] : kTyping) {
         TMultiBaseEdit edit(nullptr);
         edit.SetBase(base);
-        edit.SetText("");
-        QTest::keyClicks(edit.Widget(), typed);
-        EXPECT_EQ(edit.Text(), shown) << typed;
+        edit.SetText(before);
+        edit.SelectAll();
+        if (caret >= 0)
+            edit.SetSelStart(caret);
+        TypeInto(&edit, typed);
+        if (key)
+            KeyOn(edit.Widget(), key, Qt::NoModifier, keyText);
+        EXPECT_EQ(edit.Text(), after) << before << " " << typed << " " << key;
     }
-    // Backspace in every base; a "-" only where the selection starts at the front.
-    TMultiBaseEdit edit(nullptr);
-    edit.SetText("58");
-    QTest::keyClick(edit.Widget(), Qt::Key_Backspace);
-    EXPECT_EQ(edit.Text(), "5");
-    edit.SelectAll();
-    QTest::keyClicks(edit.Widget(), "-");
-    EXPECT_EQ(edit.Text(), "-");
-    // Delete is no character: it deletes as in any edit.
-    edit.SetText("12");
-    edit.SetSelStart(0);
-    QTest::keyClick(edit.Widget(), Qt::Key_Delete);
-    EXPECT_EQ(edit.Text(), "2");
 }

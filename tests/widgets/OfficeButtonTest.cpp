@@ -5,8 +5,6 @@
 #include "tests/support/MouseInput.h"
 #include "tests/widgets/Pictures.h"
 
-#include <QImage>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -131,38 +129,6 @@ TEST_F(OfficeButton, DisabledButtonIgnoresTheMouse)
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(OfficeButton, GroupsBehaveLikeRadioButtons)
-{
-    auto *a = onForm(), *mate = onForm(), *other = onForm(2);
-    // Down means nothing outside a group.
-    a->SetDown(true);
-    EXPECT_FALSE(a->Down());
-
-    a->SetGroupIndex(1);
-    mate->SetGroupIndex(1);
-    countClicks(*a);
-
-    clickOn(*a);
-    EXPECT_EQ(std::tuple(a->Down(), clicks), std::tuple(true, 1));
-    clickOn(*mate);
-    EXPECT_EQ(std::tuple(mate->Down(), a->Down(), other->Down()), std::tuple(true, false, true));  // other: another group
-
-    // A down button stays down when clicked, but still clicks.
-    clickOn(*mate);
-    EXPECT_TRUE(mate->Down());
-    // AllowAllUp goes to the whole group.
-    a->SetAllowAllUp(true);
-    EXPECT_EQ(std::tuple(mate->AllowAllUp(), other->AllowAllUp()), std::tuple(true, false));
-    clickOn(*mate);
-    EXPECT_FALSE(mate->Down());
-
-    a->SetDown(true);
-    mate->SetDown(true);
-    EXPECT_FALSE(a->Down());
-    mate->SetGroupIndex(0);
-    EXPECT_FALSE(mate->Down());
-}
-
 TEST_F(OfficeButton, IconOnlyTurnsTheCaptionIntoTheHint)
 {
     b.SetCaption("&Save && Exit");
@@ -200,22 +166,20 @@ TEST_F(OfficeButton, DropDownMenuPopsUpInsteadOfClicking)
 
 TEST_F(OfficeButton, ShadedImageThresholds)
 {
+    // A pixel shaded beside one of the picture's ground colour, which is transparent.
     const TColor ground = RGB(1, 2, 3);
-    // Sums (stMedium: 553, 231, 57): 554 555 553 232 231 58 57, then the ground.
-    TBitmap src = Filled(8, 1, { { { 0, 0, 1, 1 }, ground }, { { 1, 0, 2, 1 }, RGB(255, 255, 44) },
-        { { 2, 0, 3, 1 }, RGB(255, 255, 45) }, { { 3, 0, 4, 1 }, RGB(255, 255, 43) }, { { 4, 0, 5, 1 }, RGB(100, 100, 32) },
-        { { 5, 0, 6, 1 }, RGB(100, 100, 31) }, { { 6, 0, 7, 1 }, RGB(58, 0, 0) }, { { 7, 0, 8, 1 }, RGB(57, 0, 0) } });
-    ExpectPixels(MakeShadedBitmap(src, stMedium), { { 0, 0, ground }, { 1, 0, clWhite }, { 2, 0, clWhite }, { 3, 0, light },
-                                                    { 4, 0, light }, { 5, 0, dark }, { 6, 0, dark }, { 7, 0, clBlack } });
-    // Other shadings move the thresholds: a sum of 200 is light, medium or dark.
-    TBitmap one = Filled(2, 1, { { { 0, 0, 1, 1 }, ground }, { { 1, 0, 2, 1 }, RGB(200, 0, 0) } });
-    auto shaded1 = [&](TExplorerButtonShadingType shading) { return MakeShadedBitmap(one, shading).Pixel(1, 0); };
-    EXPECT_EQ(std::tuple(shaded1(stLight), shaded1(stMedium), shaded1(stDark)), std::tuple(light, dark, dark));
-    one.Canvas().SetPixel(1, 0, RGB(100, 0, 0));
-    EXPECT_EQ(shaded1(stDark), clBlack);
-    // A pixel of the ground's colour stays, wherever it is.
-    one.Canvas().SetPixel(1, 0, ground);
-    EXPECT_EQ(shaded1(stDark), ground);
+    auto shaded = [&](TColor pixel, TExplorerButtonShadingType shading) {
+        return MakeShadedBitmap(Filled(2, 1, { { { 0, 0, 1, 1 }, ground }, { { 1, 0, 2, 1 }, pixel } }), shading).Pixel(1, 0);
+    };
+    // Sums (stMedium: 553, 231, 57): 554 555 553 232 231 58 57. Other shadings move the thresholds: a sum of 200 is
+    // light, medium or dark. A pixel of the ground's colour stays, wherever it is.
+    for (auto [pixel, shading, expected] :
+         { std::tuple(RGB(255, 255, 44), stMedium, clWhite), { RGB(255, 255, 45), stMedium, clWhite },
+           { RGB(255, 255, 43), stMedium, light }, { RGB(100, 100, 32), stMedium, light }, { RGB(100, 100, 31), stMedium, dark },
+           { RGB(58, 0, 0), stMedium, dark }, { RGB(57, 0, 0), stMedium, clBlack }, { RGB(200, 0, 0), stLight, light },
+           { RGB(200, 0, 0), stMedium, dark }, { RGB(200, 0, 0), stDark, dark }, { RGB(100, 0, 0), stDark, clBlack },
+           { ground, stMedium, ground }, { ground, stDark, ground } })
+        EXPECT_EQ(shaded(pixel, shading), expected) << std::hex << pixel << " shaded " << int(shading);
 }
 
 TEST_F(OfficeButton, BevelsFollowTheMouseAndTheStyle)
@@ -232,32 +196,28 @@ TEST_F(OfficeButton, BevelsFollowTheMouseAndTheStyle)
     EXPECT_EQ(CountPixels(Painted(b), face), 50 * 40);
 }
 
-TEST_F(OfficeButton, DownButtonShowsTheCheckeredPattern)
+TEST_F(OfficeButton, DownButtonShowsTheCheckeredPatternThroughItsWidgetAndThePatternOutlivesAnyOneButton)
 {
-    auto* held = onForm(3);
-    TBitmap down = Painted(*held);
+    alone.reset();  // only the buttons made here count
+    TOfficeButton *first = onForm(1), *held = onForm(3);
+    form.Show();
+    Painted(*first);
+    delete first;  // must not take the pattern with it
+    const TBitmap down = Grabbed(held->Widget());
+    ASSERT_FALSE(down.Empty());
     EXPECT_EQ(down.Pixel(0, 0), dark) << "the pressed bevel";
     for (int y = 2; y < 6; ++y)
         for (int x = 2; x < 6; ++x)
             EXPECT_EQ(down.Pixel(x, y), (x % 2) == (y % 2) ? light : face) << x << "," << y;
     held->SetShowDownPattern(false);
-    EXPECT_EQ(Painted(*held).Pixel(2, 2), face);
-}
-
-TEST_F(OfficeButton, SharedPatternOutlivesAnyOneButton)
-{
-    alone.reset();  // only the buttons made here count
-    TOfficeButton *first = onForm(1), *second = onForm(1);
-    Painted(*first);
-    delete first;  // must not take the pattern with it
-    ExpectPixels(Painted(*second), { { 2, 2, light }, { 3, 2, face } });
+    EXPECT_EQ(Grabbed(held->Widget()).Pixel(2, 2), face);
     // The last button frees it; the next one makes it anew in today's colours.
-    delete second;
+    delete held;
     SetSysColor(COLOR_BTNHIGHLIGHT, RGB(0, 200, 0));
     EXPECT_EQ(Painted(*onForm(1)).Pixel(2, 2), RGB(0, 200, 0));
 }
 
-TEST_F(OfficeButton, ImageIsShadedUntilHoveredAndShiftsWhenPressed)
+TEST_F(OfficeButton, ImageIsShadedUntilHoveredShiftsWhenPressedAndIsEmbossedWhenDisabled)
 {
     b.SetBitmap(square());
     ASSERT_FALSE(b.ShadedBitmap().Empty());
@@ -279,11 +239,8 @@ TEST_F(OfficeButton, ImageIsShadedUntilHoveredAndShiftsWhenPressed)
     b.SetOptions(b.Options() | boMonoDisplay);
     b.SetNoFocusBitmap(square(clBlue));
     EXPECT_EQ(CountPixels(Painted(b), clBlue), 36);
-}
 
-TEST_F(OfficeButton, DisabledImageIsEmbossedUnlessOneIsGiven)
-{
-    b.SetBitmap(square());
+    // Disabled, the image is embossed unless one is given.
     b.SetEnabled(false);
     TBitmap off = Painted(b);
     ExpectPixels(off, { { 22, 17, dark }, { 28, 23, light, "the lit copy shows one down-right" } });
@@ -336,17 +293,6 @@ TEST_F(OfficeButton, PopupMarkIsATriangleRightOfTheImage)
     ExpectPixels(withMark, { { 34, 21, clGreen }, { 33, 21, face } });
     b.SetOptions(b.Options() & ~boPopupMark);
     EXPECT_EQ(CountPixels(Painted(b), clGreen), 0);
-}
-
-TEST_F(OfficeButton, ShownButtonPaintsThroughItsWidget)
-{
-    TOfficeButton* down = onForm(1);
-    form.Show();
-    QImage grabbed = down->Widget()->grab().toImage();
-    form.Hide();
-    ASSERT_FALSE(grabbed.isNull());
-    EXPECT_EQ(std::tuple(FromQRgb(grabbed.pixel(0, 0)), FromQRgb(grabbed.pixel(2, 2)), FromQRgb(grabbed.pixel(3, 2))),
-              std::tuple(dark, light, face));
 }
 
 TEST_F(OfficeButton, LayoutPutsTheImageOnTheChosenSide)

@@ -1,8 +1,11 @@
 #pragma once
-// What a control painted: its picture, the colour at given points, how many
-// pixels show a colour and where; and pictures made of coloured rectangles.
+// What a control painted, or a widget shows: its picture, the colour at given
+// points, how many pixels show a colour and where; and pictures made of
+// coloured rectangles.
 
 #include "platform/Graphics.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -58,4 +61,12 @@ TBitmap Painted(Control& control)
     TBitmap out(control.Width(), control.Height());
     control.PaintTo(out.Canvas());
     return out;
+}
+
+// What the widget shows, painted afresh.
+inline TBitmap Grabbed(QWidget* widget)
+{
+    TBitmap picture;
+    picture.SetImage(widget->grab().toImage());
+    return picture;
 }

@@ -52,7 +52,7 @@ struct ToolbarButton97 : ::testing::Test {
     }
 };
 
-TEST_F(ToolbarButton97, PaintsEachStateWithItsEdgeAndGlyphPlace)
+TEST_F(ToolbarButton97, PaintsEachStateWithItsEdgeAndGlyphPlaceAndEmbossesADisabledGlyph)
 {
     // Flat, 23 x 22: the client is inset by 1, the glyph centred at (4, 3),
     // pushed states move it by (1, 1).
@@ -70,11 +70,8 @@ TEST_F(ToolbarButton97, PaintsEachStateWithItsEdgeAndGlyphPlace)
     ExpectPixels(Painted(held), { { 0, 0, shadow, "sunken: shadow top left" }, { 22, 21, highlight },
                                     { 5 + 4, 4 + 4, clBlack, "the glyph moved by (1, 1)" }, { 2, 2, highlight, "dither" },
                                     { 3, 2, face, "dither" }, { 3, 3, highlight, "dither" } });
-}
 
-TEST_F(ToolbarButton97, TheGeneratedDisabledImageEmbossesTheDarkPixels)
-{
-    button.SetGlyph(square());
+    // The generated disabled image embosses the dark pixels.
     button.SetEnabled(false);
     const int gx = 4, gy = 3;
     ExpectPixels(Painted(button), { { gx + 4, gy + 4, shadow, "dark pixels in the shadow colour" },
@@ -84,20 +81,17 @@ TEST_F(ToolbarButton97, TheGeneratedDisabledImageEmbossesTheDarkPixels)
     EXPECT_EQ(button.State(), tsDisabled);
 }
 
-TEST_F(ToolbarButton97, TwoGlyphsGiveTheDisabledStateItsOwnCell)
-{
-    button.SetGlyph(square(2));
-    EXPECT_EQ(std::tuple(button.NumGlyphs(), Painted(button).Pixel(4 + 4, 3 + 4)), std::tuple(2, clBlack)) << "cell 0 when up";
-    button.SetEnabled(false);
-    EXPECT_EQ(Painted(button).Pixel(4 + 4, 3 + 4), shadow) << "cell 1's gray in the shadow colour";
-}
-
-TEST_F(ToolbarButton97, TheNumberOfGlyphsFollowsTheBitmapsShape)
+TEST_F(ToolbarButton97, TheNumberOfGlyphsFollowsTheBitmapsShapeAndTwoGiveTheDisabledStateItsOwnCell)
 {
     for (auto [width, numGlyphs] : { std::pair(48, 3), { 40, 3 }, { 96, 1 }, { 16, 1 } }) {
         button.SetGlyph(TBitmap(width, 16));
         EXPECT_EQ(button.NumGlyphs(), numGlyphs) << width << " wide";
     }
+    button.SetGlyph(square(2));
+    EXPECT_EQ(std::tuple(button.NumGlyphs(), Painted(button).Pixel(4 + 4, 3 + 4)), std::tuple(2, clBlack)) << "cell 0 when up";
+    button.SetEnabled(false);
+    EXPECT_EQ(Painted(button).Pixel(4 + 4, 3 + 4), shadow) << "cell 1's gray in the shadow colour";
+
     button.SetNumGlyphs(7);
     button.SetMargin(-2);
     button.SetDropdownCombo(true);
@@ -190,15 +184,13 @@ TEST_F(HoverTest, ArrivalMovesFirstThenTheOldButtonExitsThenTheNewOneEnters)
               std::tuple(&b, true, tsHot));
 }
 
-TEST_F(HoverTest, AClickRunsTheExitBeforeOnClickAndEntersAgainUnderTheCursor)
+TEST_F(HoverTest, AClickRunsTheExitBeforeOnClickAndEntersAgainButAPressDraggedOutAndReleasedClicksNothing)
 {
     log.clear();
     QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(log, (std::vector<std::string> { "exit A", "click A", "enter A" }));
-}
 
-TEST_F(HoverTest, APressDraggedOutAndReleasedClicksNothing)
-{
+    log.clear();
     QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(a.State(), tsPressed);
     cursor = { -1000, -1000 };
@@ -240,33 +232,27 @@ struct ClosingPress : TMenuRunner {
     }
 };
 
-TEST_F(ToolbarButton97, ThePressThatClosesItsMenuDoesNotDropItAgain)
-{
-    TPopupMenu menu(&form);
-    button.SetDropdownMenu(&menu);
-    ASSERT_NO_FATAL_FAILURE(Expose(form, 100, 40));
-    ClosingPress runner;
-    runner.button = button.Widget();
-    SetMenuRunner(&runner);
-    clickButton();
-    EXPECT_EQ(std::tuple(runner.runs, menu.PopupComponent), std::tuple(1, &button));
-    // A later press is the user's own: the menu drops again.
-    clickButton();
-    EXPECT_EQ(runner.runs, 2);
-    SetMenuRunner(nullptr);
-}
-
-TEST_F(ToolbarButton97, AFreedDropDownMenuIsForgottenAndTheButtonClicksAgain)
+TEST_F(ToolbarButton97, ThePressThatClosesItsMenuDoesNotDropItAgainAndAFreedMenuIsForgotten)
 {
     int clicks = 0;
     button.OnClick = [&](TObject*) { ++clicks; };
     auto* menu = new TPopupMenu(&form);
     button.SetDropdownMenu(menu);
     ASSERT_NO_FATAL_FAILURE(Expose(form, 100, 40));
+    ClosingPress runner;
+    runner.button = button.Widget();
+    SetMenuRunner(&runner);
+    clickButton();
+    EXPECT_EQ(std::tuple(runner.runs, menu->PopupComponent), std::tuple(1, &button));
+    // A later press is the user's own: the menu drops again.
+    clickButton();
+    EXPECT_EQ(runner.runs, 2);
+    // Once the menu is freed the button clicks again.
     delete menu;
     EXPECT_EQ(button.DropdownMenu(), nullptr);
     clickButton();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(std::tuple(runner.runs, clicks), std::tuple(2, 1));
+    SetMenuRunner(nullptr);
 }
 
 }

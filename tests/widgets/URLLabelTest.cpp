@@ -26,36 +26,26 @@ struct URLLabelTest : ::testing::Test {
 
 }
 
-TEST_F(URLLabelTest, LooksLikeALinkFromTheStart)
+TEST_F(URLLabelTest, ColourFollowsTheMouseAndAPressReleasedInsideOpensTheAddress)
 {
-    EXPECT_EQ(std::tuple(label->Caption(), label->FontColor(), label->ColorNormal, label->ColorClick, label->URL.empty()),
-        std::tuple("Click me!", clBlue, clBlue, clRed, false));
-}
-
-TEST_F(URLLabelTest, ColourFollowsTheMouse)
-{
-    // Leaving and coming back while still pressed shows the pressed colour.
+    label->URL = "https://www.corvana.example/a page?x='1'";
+    // Leaving and coming back while still pressed shows the pressed colour;
+    // the release on the far edge still counts as inside.
     std::vector<TColor> shown;
     for (QEvent::Type event : { QEvent::Enter, QEvent::MouseButtonPress, QEvent::Leave, QEvent::Enter }) {
         send(event);
         shown.push_back(label->FontColor());
     }
-    EXPECT_EQ(shown, (std::vector<TColor> { clGreen, clRed, clBlue, clRed }));
-}
-
-TEST_F(URLLabelTest, PressAndReleaseInsideOpensTheAddress)
-{
-    label->URL = "https://www.corvana.example/a page?x='1'";
-    send(QEvent::Enter);
-    send(QEvent::MouseButtonPress);
-    // The far edge still counts as inside.
     send(QEvent::MouseButtonRelease, label->Width(), label->Height());
+    EXPECT_EQ(shown, (std::vector<TColor> { clGreen, clRed, clBlue, clRed }));
     EXPECT_EQ((std::tuple { browser.Arguments(), label->FontColor(), label->Pressed() }),
         std::tuple(label->URL + "\n", clGreen, false));
 }
 
-TEST_F(URLLabelTest, EmptyAddressOpensTheCaption)
+TEST_F(URLLabelTest, LooksLikeALinkFromTheStartAndWithoutAnAddressOpensItsCaption)
 {
+    EXPECT_EQ(std::tuple(label->Caption(), label->FontColor(), label->ColorNormal, label->ColorClick, label->URL.empty()),
+        std::tuple("Click me!", clBlue, clBlue, clRed, false));
     label->URL.clear();
     label->SetCaption("https://caption.example/");
     ClickAt(label->Widget(), { 2, 2 });
