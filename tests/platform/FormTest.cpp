@@ -1,8 +1,10 @@
 // Windows and controls: ownership and the guard that sees a handler free
-// its raiser, the Align rules, modal showing and closing, shortcut routing,
-// dialog keys and windows built from their design.
+// its raiser, the Align rules, modal showing and closing, activation,
+// shortcut routing, dialog keys and windows built from their design.
 
+#include "platform/AppHooks.h"
 #include "platform/Application.h"
+#include "platform/ControlMessages.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/FormBuilder.h"
@@ -243,20 +245,33 @@ TEST(Form, AnExceptionInTheCreationHandlerIsShownAndStartUpGoesOn)
     Application->OnException = nullptr;
 }
 
-TEST(Form, OnActivateFiresWhenAnotherWindowOfTheProgramHandsOver)
+// Activation handed from the main window to another and back reaches the
+// OnActivate of each, and the main window's hooks until they go.
+TEST(Form, OnActivateAndTheMainWindowsHooksFollowActivationHandedOver)
 {
-    TForm first(nullptr), second(nullptr);
+    TForm* first = nullptr;
+    Application->CreateForm(first);
+    TForm second(nullptr);
     int firstActivated = 0, secondActivated = 0;
-    first.OnActivate = [&](TObject*) { ++firstActivated; };
+    first->OnActivate = [&](TObject*) { ++firstActivated; };
     second.OnActivate = [&](TObject*) { ++secondActivated; };
-    ASSERT_TRUE(ShownActive(first)) << "this platform does not activate windows";
+    std::vector<WPARAM> hooked;
+    int id = HookMainWindow([&](TMessage& m) {
+        if (m.Msg == WM_ACTIVATE)
+            hooked.push_back(m.WParam);
+        return false;
+    });
+    ASSERT_TRUE(ShownActive(*first)) << "this platform does not activate windows";
     EXPECT_EQ(firstActivated, 1);
     ASSERT_TRUE(ShownActive(second));
     EXPECT_EQ(secondActivated, 1);
+    UnhookMainWindow(id);
     second.Hide();
-    first.Widget()->activateWindow();
-    ASSERT_TRUE(RunUntil([&] { return first.Active(); }, 2000));
+    first->Widget()->activateWindow();
+    ASSERT_TRUE(RunUntil([&] { return first->Active(); }, 2000));
     EXPECT_EQ(firstActivated, 2) << "activation handed over by the second window";
+    EXPECT_EQ(hooked, (std::vector<WPARAM> { WA_ACTIVE, WA_INACTIVE }));
+    delete first;
 }
 
 TEST(Form, OnActivateFiresWhenTheWindowActiveLastWasFreed)
