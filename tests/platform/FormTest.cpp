@@ -34,12 +34,6 @@ bool ShownActive(TForm& form)
     return RunUntil([&] { return form.Active(); }, 2000);
 }
 
-struct Probe : TComponent {
-    Probe(TComponent* owner, int& freed) : TComponent(owner), m_freed(freed) {}
-    ~Probe() override { ++m_freed; }
-    int& m_freed;
-};
-
 // The raiser's own pattern: guard, call out, look before going on.
 struct TRaiser : TComponent {
     using TComponent::TComponent;
@@ -67,31 +61,25 @@ struct Window : TDesignedForm {
 
 }
 
-TEST(Component, OwnerFreesWhatItOwnsWhateverParentItHas)
+// An owner frees what it owns, whatever parent it has; a guard sees a
+// handler free its raiser, and goes with its component however it is freed.
+TEST(Component, AnOwnerFreesWhatItOwnsAndTheGuardSeesAHandlerFreeItsRaiser)
 {
-    int freed = 0;
     auto* owner = new TForm(nullptr);
     auto* other = new TForm(nullptr);
     auto* edit = new TEdit(owner);
     edit->SetParent(other);  // owned by one window, shown in the other
-    new Probe(owner, freed);
-    new Probe(new Probe(owner, freed), freed);
-    delete owner;
-    EXPECT_EQ((std::tuple { freed, other->ControlCount() }), std::tuple(3, 0)) << "a freed control leaves its parent";
-    delete other;
-}
-
-TEST(AliveGuard, ReportsGoneWhenTheHandlerFreesItsOwnRaiser)
-{
-    auto* owner = new TComponent(nullptr);
     auto* raiser = new TRaiser(owner);
     auto* sibling = new TRaiser(owner);
     auto siblingAlive = sibling->AliveGuard();
+    auto nestedAlive = (new TRaiser(sibling))->AliveGuard();
     raiser->OnFire = [raiser] { delete raiser; };
     EXPECT_EQ((std::tuple { raiser->Fire(), bool(siblingAlive), sibling->Fire() }), std::tuple(false, true, true));
-    // Freed with its owner, the guard goes too; an empty guard never was alive.
     delete owner;
-    EXPECT_EQ((std::tuple { bool(siblingAlive), bool(TAliveGuard()) }), std::tuple(false, false));
+    // A freed control leaves its parent; an empty guard never was alive.
+    EXPECT_EQ((std::tuple { bool(siblingAlive), bool(nestedAlive), other->ControlCount(), bool(TAliveGuard()) }),
+        std::tuple(false, false, 0, false));
+    delete other;
 }
 
 TEST(Align, TopBottomLeftRightThenClient)
@@ -177,25 +165,23 @@ TEST(Form, EnterAndEscapeReachOnlyDefaultAndCancelButtons)
     TForm form(nullptr);
     auto* edit = NewControl<TEdit>(&form, &form, "edit");
     auto* memo = NewControl<TRichEdit>(&form, &form, "memo");
-    auto* plain = NewControl<TButton>(&form, &form, "plain");
-    int plainClicks = 0, okClicks = 0, cancelClicks = 0;
-    plain->OnClick = [&](TObject*) { ++plainClicks; };
+    std::vector<std::string> clicked;
+    auto button = [&](const char* name) {
+        auto* b = NewControl<TButton>(&form, &form, name);
+        b->OnClick = [&clicked, name](TObject*) { clicked.push_back(name); };
+        return b;
+    };
+    button("plain");
     KeyOn(edit, Qt::Key_Return);
     KeyOn(edit, Qt::Key_Escape);
-    EXPECT_EQ(plainClicks, 0);
-
-    auto* ok = NewControl<TButton>(&form, &form, "ok");
-    ok->Default = true;
-    ok->OnClick = [&](TObject*) { ++okClicks; };
-    auto* cancel = NewControl<TButton>(&form, &form, "cancel");
-    cancel->Cancel = true;
-    cancel->OnClick = [&](TObject*) { ++cancelClicks; };
+    EXPECT_EQ(clicked, std::vector<std::string> {});
+    button("ok")->Default = true;
+    button("cancel")->Cancel = true;
     KeyOn(edit, Qt::Key_Return);
     KeyOn(edit, Qt::Key_Escape);
-    EXPECT_EQ((std::tuple { okClicks, cancelClicks }), std::tuple(1, 1));
     // A multi-line editor keeps Enter for its own line breaks.
     KeyOn(memo, Qt::Key_Return);
-    EXPECT_EQ((std::tuple { okClicks, plainClicks }), std::tuple(1, 0));
+    EXPECT_EQ(clicked, (std::vector<std::string> { "ok", "cancel" }));
 }
 
 TEST(Form, ShortcutsGoToTheFocusedControlsPopupMenuFirstAndRunOnce)
