@@ -34,9 +34,11 @@ bool ShownActive(TForm& form)
     return RunUntil([&] { return form.Active(); }, 2000);
 }
 
-// The raiser's own pattern: guard, call out, look before going on.
+// The raiser's own pattern: guard, call out, look before going on. It
+// counts its own freeing.
 struct TRaiser : TComponent {
-    using TComponent::TComponent;
+    TRaiser(TComponent* owner, int& freed) : TComponent(owner), m_freed(freed) {}
+    ~TRaiser() override { ++m_freed; }
     std::function<void()> OnFire = [] {};
     bool Fire()
     {
@@ -44,6 +46,7 @@ struct TRaiser : TComponent {
         OnFire();
         return bool(alive);
     }
+    int& m_freed;
 };
 
 // A window built from its design: two edits and a button, Tab going backwards.
@@ -65,20 +68,21 @@ struct Window : TDesignedForm {
 // handler free its raiser, and goes with its component however it is freed.
 TEST(Component, AnOwnerFreesWhatItOwnsAndTheGuardSeesAHandlerFreeItsRaiser)
 {
+    int freed = 0;
     auto* owner = new TForm(nullptr);
     auto* other = new TForm(nullptr);
     auto* edit = new TEdit(owner);
     edit->SetParent(other);  // owned by one window, shown in the other
-    auto* raiser = new TRaiser(owner);
-    auto* sibling = new TRaiser(owner);
+    auto* raiser = new TRaiser(owner, freed);
+    auto* sibling = new TRaiser(owner, freed);
     auto siblingAlive = sibling->AliveGuard();
-    auto nestedAlive = (new TRaiser(sibling))->AliveGuard();
+    new TRaiser(sibling, freed);
     raiser->OnFire = [raiser] { delete raiser; };
-    EXPECT_EQ((std::tuple { raiser->Fire(), bool(siblingAlive), sibling->Fire() }), std::tuple(false, true, true));
+    EXPECT_EQ((std::tuple { raiser->Fire(), bool(siblingAlive), sibling->Fire(), freed }), std::tuple(false, true, true, 1));
     delete owner;
     // A freed control leaves its parent; an empty guard never was alive.
-    EXPECT_EQ((std::tuple { bool(siblingAlive), bool(nestedAlive), other->ControlCount(), bool(TAliveGuard()) }),
-        std::tuple(false, false, 0, false));
+    EXPECT_EQ((std::tuple { freed, bool(siblingAlive), other->ControlCount(), bool(TAliveGuard()) }),
+        std::tuple(3, false, 0, false));
     delete other;
 }
 
