@@ -38,7 +38,8 @@ TEST_F(DesktopApps, ListsAreSearchedInOrderAndUninstalledEntriesSkipped)
 
 TEST_F(DesktopApps, SystemDataFolderHoldsApplicationsToo)
 {
-    WriteFileBytes(xdg.SystemData() + "/applications/sys.desktop", "[Other]\nExec=wrong\n[Desktop Entry]\n Exec = sysbrowser %f \n");
+    WriteFileBytes(
+        xdg.SystemData() + "/applications/sys.desktop", "[Other]\nExec=wrong\n[Desktop Entry]\n Exec = sysbrowser %f \n");
     xdg.SetDefault(xdg.SystemData() + "/applications", "text/html", "sys.desktop;");
     EXPECT_EQ(DefaultApplicationCommand("text/html"), Words { "sysbrowser" });
     // An id is a file name, never a path.

@@ -219,7 +219,8 @@ protected:
             // The updater in a network of its own, where its host is this
             // server, working in a folder of the test's.
             server.emplace().Put("/Corvana/update/update.txt", "Corvana 2.1 is out.\r\n");
-            const std::string inner = server->WritePrivateNetworkScript(kUpdateHost, "(cd '" + dir.Path() + "' && exec '" + path + "')");
+            const std::string inner =
+                server->WritePrivateNetworkScript(kUpdateHost, "(cd '" + dir.Path() + "' && exec '" + path + "')");
             path = dir.File("update-in-private-network");
             WriteFileBytes(path, "#!/bin/sh\nexec unshare -mn bash '" + inner + "'\n");
             ::chmod(path.c_str(), 0755);
