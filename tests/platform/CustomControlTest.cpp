@@ -1,15 +1,13 @@
 // Controls of the program's own: painting, the mouse, window procedures and
-// their subclassing, mouse filters and hooks, the menu runner; and the
+// their subclassing, mouse filters, the menu runner; and the
 // posted messages they receive.
 
 #include "platform/AppHooks.h"
-#include "platform/Application.h"
 #include "platform/CustomControl.h"
 #include "platform/Form.h"
 #include "platform/Menus.h"
 #include "platform/Messages.h"
 #include "platform/Mouse.h"
-#include "tests/support/MessageLoop.h"
 
 #include <QTest>
 #include <QWidget>
@@ -200,28 +198,6 @@ TEST_F(CustomControl, MouseFiltersAttachOnceAndDetachWithTheLast)
     EXPECT_EQ((std::tuple { seen, downs }), std::tuple(std::vector<std::string> { "second", "first A", "second" }, 2));
 }
 
-TEST_F(CustomControl, MainWindowHooksSeeItsActivationAndDeactivation)
-{
-    TForm* main = nullptr;
-    Application->CreateForm(main);
-    TForm other(nullptr);
-    std::vector<WPARAM> seen;
-    int id = HookMainWindow([&](TMessage& m) {
-        if (m.Msg == WM_ACTIVATE)
-            seen.push_back(m.WParam);
-        return false;
-    });
-    main->Show();
-    ASSERT_TRUE(RunUntil([&] { return main->Active(); }, 2000)) << "this platform does not activate windows";
-    other.Show();
-    ASSERT_TRUE(RunUntil([&] { return other.Active(); }, 2000));
-    UnhookMainWindow(id);
-    main->Widget()->activateWindow();
-    RunUntil([&] { return main->Active(); }, 2000);
-    EXPECT_EQ(seen, (std::vector<WPARAM> { WA_ACTIVE, WA_INACTIVE }));
-    delete main;
-}
-
 TEST_F(CustomControl, CursorSourceAndDragTargetFollowTheScript)
 {
     Probe a(&form, "A", 20);
@@ -266,32 +242,23 @@ TEST_F(CustomControl, AScriptedMenuRunnerChoosesForTheUser)
 }
 
 // Posted messages: order, late delivery of what handlers post, and dropping what was meant for a receiver that has gone.
-TEST(Messages, DeliveredInOrderIncludingWhatHandlersPost)
+TEST(Messages, DeliveredInOrderWithWhatHandlersPostUntilTheReceiverGoesEvenFromItsOwnHandler)
 {
     std::vector<int> seen;
     HWND h = AllocateHWnd([&](TMessage& m) {
         seen.push_back(int(m.WParam));
-        if (m.WParam == 1)
+        if (m.WParam == 1) {
             PostMessage(h, WM_USER, 3, 0);
+            PostMessage(h, WM_USER, 4, 0);
+        }
+        if (m.WParam == 3)
+            DeallocateHWnd(h);  // 4 still waiting
     });
     PostMessage(h, WM_USER, 1, 0);
     PostMessage(h, WM_USER, 2, 0);
     ProcessPostedMessages();
-    EXPECT_EQ((std::tuple { seen, PendingMessageCount() }), std::tuple(std::vector<int> { 1, 2, 3 }, 0));
-    DeallocateHWnd(h);
-}
-
-TEST(Messages, AReceiverThatGoesDropsItsMessagesEvenFromItsOwnHandler)
-{
-    int calls = 0;
-    HWND h = AllocateHWnd([&](TMessage&) {
-        ++calls;
-        DeallocateHWnd(h);
-    });
-    PostMessage(h, WM_USER, 0, 0);
-    PostMessage(h, WM_USER, 0, 0);
-    ProcessPostedMessages();
-    EXPECT_EQ((std::tuple { calls, PostMessage(h, WM_USER, 0, 0), PendingMessageCount() }), std::tuple(1, false, 0));
+    EXPECT_EQ((std::tuple { seen, PostMessage(h, WM_USER, 5, 0), PendingMessageCount() }),
+        std::tuple(std::vector<int> { 1, 2, 3 }, false, 0));
 }
 
 TEST(Messages, PostingFromOtherThreadsIsSafe)

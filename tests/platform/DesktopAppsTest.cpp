@@ -10,15 +10,12 @@ struct DesktopApps : ::testing::Test {
     XdgSandbox xdg;
 };
 
-TEST_F(DesktopApps, NoListMeansNoApplication)
+TEST_F(DesktopApps, TheUsersListAndTheDesktopFileItNamesGiveTheCommand)
 {
+    // No list, or one naming an application that is not installed: none.
     EXPECT_EQ(DefaultApplicationCommand("text/html"), Words {});
     xdg.SetDefault(xdg.Config(), "text/html", "missing.desktop;");
     EXPECT_EQ(DefaultApplicationCommand("text/html"), Words {});
-}
-
-TEST_F(DesktopApps, UserListAndDesktopFileGiveTheCommand)
-{
     xdg.AddApplication("web.desktop", "\"/opt/Web Browser/run\" --New-Window %U");
     xdg.SetDefault(xdg.Config(), "text/html", "web.desktop;");
     EXPECT_EQ((std::tuple { DefaultApplicationCommand("text/html"), DefaultApplicationCommand("text/plain") }),
@@ -41,7 +38,8 @@ TEST_F(DesktopApps, ListsAreSearchedInOrderAndUninstalledEntriesSkipped)
 
 TEST_F(DesktopApps, SystemDataFolderHoldsApplicationsToo)
 {
-    WriteFileBytes(xdg.SystemData() + "/applications/sys.desktop", "[Other]\nExec=wrong\n[Desktop Entry]\n Exec = sysbrowser %f \n");
+    WriteFileBytes(
+        xdg.SystemData() + "/applications/sys.desktop", "[Other]\nExec=wrong\n[Desktop Entry]\n Exec = sysbrowser %f \n");
     xdg.SetDefault(xdg.SystemData() + "/applications", "text/html", "sys.desktop;");
     EXPECT_EQ(DefaultApplicationCommand("text/html"), Words { "sysbrowser" });
     // An id is a file name, never a path.
@@ -57,26 +55,20 @@ TEST_F(DesktopApps, LongValuesAreReadWhole)
     EXPECT_EQ(DefaultApplicationCommand("text/html"), (Words { "browser", longArg }));
 }
 
-TEST_F(DesktopApps, ExecLineQuoting)
-{
-    EXPECT_EQ((std::vector { SplitExecLine("  a  b\tc "), SplitExecLine("\"/x y/z\" \"say \\\"hi\\\"\" \"a\\\\b\""),
-                  SplitExecLine("pre\"mid dle\"post") }),
-        (std::vector<Words> { { "a", "b", "c" }, { "/x y/z", "say \"hi\"", "a\\b" }, { "premid dlepost" } }));
-}
-
-TEST_F(DesktopApps, FieldCodesGoWithTheirCharacter)
-{
-    // Only the line's very last "%" stays; a word that was empty to begin with stays.
-    EXPECT_EQ((std::vector { RemoveFieldCodes({ "prog", "%u", "%U", "%f", "%F" }),
-                  RemoveFieldCodes({ "prog", "--file=%f", "a%%b" }), RemoveFieldCodes({ "prog", "50%", "x", "100%" }),
-                  RemoveFieldCodes({ "prog", "" }) }),
-        (std::vector<Words> { { "prog" }, { "prog", "--file=", "ab" }, { "prog", "50", "x", "100%" }, { "prog", "" } }));
-}
-
-TEST_F(DesktopApps, StringEscapesOfValues)
+// An Exec value: unescaped as it is read, split by its quoting, its field
+// codes gone with their character (only the line's very last "%" stays; a
+// word that was empty to begin with stays).
+TEST_F(DesktopApps, ExecValuesAreUnescapedSplitAndLoseTheirFieldCodes)
 {
     xdg.AddApplication("esc.desktop", "prog\\sarg \\\\x");
     const std::string file = xdg.Data() + "/applications/esc.desktop";
     EXPECT_EQ((std::tuple { ReadDesktopValue(file, "Desktop Entry", "Exec"), ReadDesktopValue(file, "Desktop Entry", "Nothing"),
                   ReadDesktopValue(xdg.File("no-such-file"), "Desktop Entry", "Exec") }), std::tuple("prog arg \\x", "", ""));
+    EXPECT_EQ((std::vector { SplitExecLine("  a  b\tc "), SplitExecLine("\"/x y/z\" \"say \\\"hi\\\"\" \"a\\\\b\""),
+                  SplitExecLine("pre\"mid dle\"post") }),
+        (std::vector<Words> { { "a", "b", "c" }, { "/x y/z", "say \"hi\"", "a\\b" }, { "premid dlepost" } }));
+    EXPECT_EQ((std::vector { RemoveFieldCodes({ "prog", "%u", "%U", "%f", "%F" }),
+                  RemoveFieldCodes({ "prog", "--file=%f", "a%%b" }), RemoveFieldCodes({ "prog", "50%", "x", "100%" }),
+                  RemoveFieldCodes({ "prog", "" }) }),
+        (std::vector<Words> { { "prog" }, { "prog", "--file=", "ab" }, { "prog", "50", "x", "100%" }, { "prog", "" } }));
 }

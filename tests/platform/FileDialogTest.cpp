@@ -86,15 +86,6 @@ TEST(FileDialog, TheFileTypeListShowsTheFilterTextsExactly)
             "All Files (*.*)"));
 }
 
-// What the mask makes of each name: a 'y' for a match, an 'n' for none.
-static std::string matches(std::initializer_list<std::string> names, const std::string& mask)
-{
-    std::string out;
-    for (const auto& name : names)
-        out += MatchesMask(name, mask) ? 'y' : 'n';
-    return out;
-}
-
 TEST(FileMask, FilterStringsSplitIntoPairs)
 {
     using Items = std::vector<std::pair<std::string, std::string>>;
@@ -110,21 +101,24 @@ TEST(FileMask, FilterStringsSplitIntoPairs)
             { { "Text only", "" } }, { { "Text (*.txt)", "*.txt" } } }));
 }
 
-TEST(FileMask, MaskListsMatchCaseInsensitively)
+TEST(FileMask, MaskListsTakeTheNamesTheyMatch)
 {
-    EXPECT_EQ(matches({ "index.htm", "INDEX.HTML", "/some/folder/Page.Htm", "index.htmx", "index.txt", "htm" }, "*.htm; *.html"),
-        "yyynnn");
-    EXPECT_EQ(matches({ "a.txt" }, "*.htm;*.txt") + matches({ "a.txt" }, "  *.txt  ;") + matches({ "a.txt" }, ""), "yyn");
-}
-
-TEST(FileMask, StarDotStarTakesEveryFile)
-{
-    EXPECT_EQ(matches({ "README", ".hidden", "a.b.c" }, "*.*") + matches({ "README" }, "*"), "yyyy");
-}
-
-TEST(FileMask, QuestionMarksAndStarsInsideMasks)
-{
-    EXPECT_EQ(matches({ "page1.htm", "page12.htm" }, "page?.htm") + matches({ "a-b-c.txt", "a-b-d.txt" }, "a*b*c.txt"), "ynyn");
-    // Many stars against a long name must not take exponential time.
-    EXPECT_EQ(matches({ std::string(5000, 'a') }, "*a*a*a*a*a*a*a*a*a*a*b"), "n");
+    // The mask list, names, and what it makes of each: a 'y' for a match, an 'n' for none.
+    const std::tuple<const char*, std::vector<std::string>, const char*> rows[] = {
+        // Any mask of the list, case ignored.
+        { "*.htm; *.html", { "index.htm", "INDEX.HTML", "/some/folder/Page.Htm", "index.htmx", "index.txt", "htm" }, "yyynnn" },
+        { "*.htm;*.txt", { "a.txt" }, "y" }, { "  *.txt  ;", { "a.txt" }, "y" }, { "", { "a.txt" }, "n" },
+        // "*.*" takes every file.
+        { "*.*", { "README", ".hidden", "a.b.c" }, "yyy" }, { "*", { "README" }, "y" },
+        // Question marks and stars inside masks.
+        { "page?.htm", { "page1.htm", "page12.htm" }, "yn" }, { "a*b*c.txt", { "a-b-c.txt", "a-b-d.txt" }, "yn" },
+        // Many stars against a long name must not take exponential time.
+        { "*a*a*a*a*a*a*a*a*a*a*b", { std::string(5000, 'a') }, "n" },
+    };
+    for (const auto& [masks, names, made] : rows) {
+        std::string out;
+        for (const std::string& name : names)
+            out += MatchesMask(name, masks) ? 'y' : 'n';
+        EXPECT_EQ(out, made) << "\"" << masks << "\"";
+    }
 }

@@ -43,21 +43,17 @@ TEST_F(FileIO, ReadsEveryByte)
     EXPECT_EQ((std::tuple { ReadWholeFile(dir.File("a.bin")), ReadWholeFile(dir.File("empty")) }), std::tuple(all, ""));
 }
 
-TEST_F(FileIO, ReadFailuresRaiseFileOpenError)
+TEST_F(FileIO, ReadFailuresRaiseFileOpenErrorOrReadError)
 {
     for (const std::string& path : { dir.File("missing.htm"), dir.Path() })
         EXPECT_EQ(ThrownMessage<EFOpenError>([&] { ReadWholeFile(path); }), "Cannot open file " + path);
+    // Opens as a file, but its first bytes cannot be read.
+    EXPECT_EQ(ThrownMessage<EReadError>([] { ReadWholeFile("/proc/self/mem"); }), "Stream read error");
     if (::geteuid() != 0) {
         WriteFileBytes(dir.File("secret"), "x");
         ::chmod(dir.File("secret").c_str(), 0);
         EXPECT_THROW(ReadWholeFile(dir.File("secret")), EFOpenError);
     }
-}
-
-TEST_F(FileIO, AFailingReadRaisesReadError)
-{
-    // Opens as a file, but its first bytes cannot be read.
-    EXPECT_EQ(ThrownMessage<EReadError>([] { ReadWholeFile("/proc/self/mem"); }), "Stream read error");
 }
 
 TEST_F(FileIO, WriteCreatesAndReplacesWithoutLeftovers)

@@ -1,8 +1,10 @@
 // Windows and controls: ownership and the guard that sees a handler free
-// its raiser, the Align rules, modal showing and closing, shortcut routing,
-// dialog keys and windows built from their design.
+// its raiser, the Align rules, modal showing and closing, activation,
+// shortcut routing, dialog keys and windows built from their design.
 
+#include "platform/AppHooks.h"
 #include "platform/Application.h"
+#include "platform/ControlMessages.h"
 #include "platform/Exception.h"
 #include "platform/Form.h"
 #include "platform/FormBuilder.h"
@@ -32,15 +34,11 @@ bool ShownActive(TForm& form)
     return RunUntil([&] { return form.Active(); }, 2000);
 }
 
-struct Probe : TComponent {
-    Probe(TComponent* owner, int& freed) : TComponent(owner), m_freed(freed) {}
-    ~Probe() override { ++m_freed; }
-    int& m_freed;
-};
-
-// The raiser's own pattern: guard, call out, look before going on.
+// The raiser's own pattern: guard, call out, look before going on. It
+// counts its own freeing.
 struct TRaiser : TComponent {
-    using TComponent::TComponent;
+    TRaiser(TComponent* owner, int& freed) : TComponent(owner), m_freed(freed) {}
+    ~TRaiser() override { ++m_freed; }
     std::function<void()> OnFire = [] {};
     bool Fire()
     {
@@ -48,6 +46,7 @@ struct TRaiser : TComponent {
         OnFire();
         return bool(alive);
     }
+    int& m_freed;
 };
 
 // A window built from its design: two edits and a button, Tab going backwards.
@@ -65,31 +64,26 @@ struct Window : TDesignedForm {
 
 }
 
-TEST(Component, OwnerFreesWhatItOwnsWhateverParentItHas)
+// An owner frees what it owns, whatever parent it has; a guard sees a
+// handler free its raiser, and goes with its component however it is freed.
+TEST(Component, AnOwnerFreesWhatItOwnsAndTheGuardSeesAHandlerFreeItsRaiser)
 {
     int freed = 0;
     auto* owner = new TForm(nullptr);
     auto* other = new TForm(nullptr);
     auto* edit = new TEdit(owner);
     edit->SetParent(other);  // owned by one window, shown in the other
-    new Probe(owner, freed);
-    new Probe(new Probe(owner, freed), freed);
-    delete owner;
-    EXPECT_EQ((std::tuple { freed, other->ControlCount() }), std::tuple(3, 0)) << "a freed control leaves its parent";
-    delete other;
-}
-
-TEST(AliveGuard, ReportsGoneWhenTheHandlerFreesItsOwnRaiser)
-{
-    auto* owner = new TComponent(nullptr);
-    auto* raiser = new TRaiser(owner);
-    auto* sibling = new TRaiser(owner);
+    auto* raiser = new TRaiser(owner, freed);
+    auto* sibling = new TRaiser(owner, freed);
     auto siblingAlive = sibling->AliveGuard();
+    new TRaiser(sibling, freed);
     raiser->OnFire = [raiser] { delete raiser; };
-    EXPECT_EQ((std::tuple { raiser->Fire(), bool(siblingAlive), sibling->Fire() }), std::tuple(false, true, true));
-    // Freed with its owner, the guard goes too; an empty guard never was alive.
+    EXPECT_EQ((std::tuple { raiser->Fire(), bool(siblingAlive), sibling->Fire(), freed }), std::tuple(false, true, true, 1));
     delete owner;
-    EXPECT_EQ((std::tuple { bool(siblingAlive), bool(TAliveGuard()) }), std::tuple(false, false));
+    // A freed control leaves its parent; an empty guard never was alive.
+    EXPECT_EQ((std::tuple { freed, bool(siblingAlive), other->ControlCount(), bool(TAliveGuard()) }),
+        std::tuple(3, false, 0, false));
+    delete other;
 }
 
 TEST(Align, TopBottomLeftRightThenClient)
@@ -175,25 +169,23 @@ TEST(Form, EnterAndEscapeReachOnlyDefaultAndCancelButtons)
     TForm form(nullptr);
     auto* edit = NewControl<TEdit>(&form, &form, "edit");
     auto* memo = NewControl<TRichEdit>(&form, &form, "memo");
-    auto* plain = NewControl<TButton>(&form, &form, "plain");
-    int plainClicks = 0, okClicks = 0, cancelClicks = 0;
-    plain->OnClick = [&](TObject*) { ++plainClicks; };
+    std::vector<std::string> clicked;
+    auto button = [&](const char* name) {
+        auto* b = NewControl<TButton>(&form, &form, name);
+        b->OnClick = [&clicked, name](TObject*) { clicked.push_back(name); };
+        return b;
+    };
+    button("plain");
     KeyOn(edit, Qt::Key_Return);
     KeyOn(edit, Qt::Key_Escape);
-    EXPECT_EQ(plainClicks, 0);
-
-    auto* ok = NewControl<TButton>(&form, &form, "ok");
-    ok->Default = true;
-    ok->OnClick = [&](TObject*) { ++okClicks; };
-    auto* cancel = NewControl<TButton>(&form, &form, "cancel");
-    cancel->Cancel = true;
-    cancel->OnClick = [&](TObject*) { ++cancelClicks; };
+    EXPECT_EQ(clicked, std::vector<std::string> {});
+    button("ok")->Default = true;
+    button("cancel")->Cancel = true;
     KeyOn(edit, Qt::Key_Return);
     KeyOn(edit, Qt::Key_Escape);
-    EXPECT_EQ((std::tuple { okClicks, cancelClicks }), std::tuple(1, 1));
     // A multi-line editor keeps Enter for its own line breaks.
     KeyOn(memo, Qt::Key_Return);
-    EXPECT_EQ((std::tuple { okClicks, plainClicks }), std::tuple(1, 0));
+    EXPECT_EQ(clicked, (std::vector<std::string> { "ok", "cancel" }));
 }
 
 TEST(Form, ShortcutsGoToTheFocusedControlsPopupMenuFirstAndRunOnce)
@@ -243,20 +235,33 @@ TEST(Form, AnExceptionInTheCreationHandlerIsShownAndStartUpGoesOn)
     Application->OnException = nullptr;
 }
 
-TEST(Form, OnActivateFiresWhenAnotherWindowOfTheProgramHandsOver)
+// Activation handed from the main window to another and back reaches the
+// OnActivate of each, and the main window's hooks until they go.
+TEST(Form, OnActivateAndTheMainWindowsHooksFollowActivationHandedOver)
 {
-    TForm first(nullptr), second(nullptr);
+    TForm* first = nullptr;
+    Application->CreateForm(first);
+    TForm second(nullptr);
     int firstActivated = 0, secondActivated = 0;
-    first.OnActivate = [&](TObject*) { ++firstActivated; };
+    first->OnActivate = [&](TObject*) { ++firstActivated; };
     second.OnActivate = [&](TObject*) { ++secondActivated; };
-    ASSERT_TRUE(ShownActive(first)) << "this platform does not activate windows";
+    std::vector<WPARAM> hooked;
+    int id = HookMainWindow([&](TMessage& m) {
+        if (m.Msg == WM_ACTIVATE)
+            hooked.push_back(m.WParam);
+        return false;
+    });
+    ASSERT_TRUE(ShownActive(*first)) << "this platform does not activate windows";
     EXPECT_EQ(firstActivated, 1);
     ASSERT_TRUE(ShownActive(second));
     EXPECT_EQ(secondActivated, 1);
+    UnhookMainWindow(id);
     second.Hide();
-    first.Widget()->activateWindow();
-    ASSERT_TRUE(RunUntil([&] { return first.Active(); }, 2000));
+    first->Widget()->activateWindow();
+    ASSERT_TRUE(RunUntil([&] { return first->Active(); }, 2000));
     EXPECT_EQ(firstActivated, 2) << "activation handed over by the second window";
+    EXPECT_EQ(hooked, (std::vector<WPARAM> { WA_ACTIVE, WA_INACTIVE }));
+    delete first;
 }
 
 TEST(Form, OnActivateFiresWhenTheWindowActiveLastWasFreed)

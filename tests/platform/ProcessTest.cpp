@@ -138,32 +138,24 @@ bool idleWithin(TIdleProbe& probe, pid_t pid, int looks)
 
 }
 
-TEST(ProcIdleProbe, ASleepingProgramTurnsIdleOnTheSecondLook)
+TEST(ProcIdleProbe, ASleepingProgramTurnsIdleFromTheSecondLookABusyOrEndedOneNever)
 {
-    Child child("exec sleep 30");
-    ASSERT_GT(child.pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    TProcIdleProbe probe;
-    // Nothing to compare with at the first look.
-    EXPECT_EQ((std::tuple { probe.IsIdle(child.pid), idleWithin(probe, child.pid, 20) }), std::tuple(false, true));
-}
-
-TEST(ProcIdleProbe, ABusyProgramNeverIs)
-{
-    Child child("while :; do :; done");
-    ASSERT_GT(child.pid, 0);
-    TProcIdleProbe probe;
-    EXPECT_FALSE(idleWithin(probe, child.pid, 6));
-}
-
-TEST(ProcIdleProbe, AnEndedProgramIsNotIdle)
-{
-    pid_t pid = StartProcess(ShellStart("exit 0"));
-    ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    TProcIdleProbe probe;
-    EXPECT_FALSE(idleWithin(probe, pid, 3));  // a zombie
-    ::waitpid(pid, nullptr, 0);
-    unsigned long long ticks = 0;
-    EXPECT_EQ((std::tuple { probe.IsIdle(pid), ReadProcessTicks(pid, ticks) }), std::tuple(false, false));
+    // The program, how often the probe looks, and whether it finds it idle.
+    const std::tuple<const char*, int, bool> rows[] = {
+        { "exec sleep 30", 20, true }, { "while :; do :; done", 6, false }, { "exit 0", 3, false } /* a zombie */ };
+    for (const auto& [script, looks, idle] : rows) {
+        TProcIdleProbe probe;
+        pid_t pid = 0;
+        {
+            Child child(script);
+            pid = child.pid;
+            ASSERT_GT(pid, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            // Nothing to compare with at the first look.
+            EXPECT_EQ((std::tuple { probe.IsIdle(pid), idleWithin(probe, pid, looks) }), std::tuple(false, idle)) << script;
+        }
+        // Once reaped there is nothing to read.
+        unsigned long long ticks = 0;
+        EXPECT_EQ((std::tuple { probe.IsIdle(pid), ReadProcessTicks(pid, ticks) }), std::tuple(false, false)) << script;
+    }
 }

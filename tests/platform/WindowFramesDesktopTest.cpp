@@ -6,16 +6,16 @@
 
 #include "tests/Update/NginxServer.h"
 #include "tests/support/AppProbeFiles.h"
+#include "tests/support/DesktopCases.h"
+#include "tests/support/MessageLoop.h"
 #include "tests/support/MouseInput.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/XDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -23,7 +23,6 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -32,62 +31,64 @@ namespace {
 // The updater asks its own host, which a private network names 127.0.0.1.
 constexpr const char* kUpdateHost = "update.corvana.example";
 
-void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
-
 // One program on the desktop, the probe preloaded into it.
 struct Program {
     XDesktop& desktop;
     AppProbeFiles probe;
+    std::string title;  // of its main window
     unsigned long main = 0;
+    unsigned long from = 0;  // the window the user works in: the main one, else the last one gone on in
 
-    // The real pointer's click on what the label names in that window.
-    void click(const std::string& window, const std::string& label)
+    // The real pointer's click on what the label names in the main window.
+    void click(const std::string& label)
     {
-        const auto at = probe.Where(window, label);
-        ASSERT_TRUE(at.has_value()) << "no \"" << label << "\" in " << window;
+        const auto at = probe.Where(title, label);
+        ASSERT_TRUE(at.has_value()) << "no \"" << label << "\" in " << title;
         XClick(desktop, at->X, at->Y);
     }
     void key(const char* k) { XKey(desktop, k); }
-    // The window of that title that the action brings up.
-    unsigned long opens(const std::string& title, const std::function<void()>& action)
+    // A window of that title but those known, waited for; 0 when none came.
+    unsigned long newWindow(const std::string& named, const std::vector<unsigned long>& known)
     {
-        const std::vector<unsigned long> before = desktop.Windows(title);
-        action();
-        for (int waited = 0; waited < 8000; waited += 50) {
-            for (unsigned long w : desktop.Windows(title))
-                if (std::find(before.begin(), before.end(), w) == before.end())
-                    return w;
-            pause();
-        }
-        return 0;
+        unsigned long found = 0;
+        RunUntil([&] {
+            for (unsigned long w : desktop.Windows(named))
+                found = std::ranges::find(known, w) == known.end() ? w : found;
+            return found != 0;
+        }, 8000);
+        return found;
     }
 };
 
-struct Opened {
-    unsigned long window = 0;
-    unsigned long opener = 0;  // none for a program's main window
-};
+// What the user does, a step at a time: a click on what the label names in
+// the main window, a key, a click into the editor's page (where typing
+// changes it), and going on in the window of that title once it shows.
+using Step = std::function<void(Program&)>;
+Step click(const char* label) { return [label](Program& p) { p.click(label); }; }
+Step key(const char* k) { return [k](Program& p) { p.key(k); }; }
+void intoThePage(Program& p)
+{
+    const TWindowGeometry g = p.desktop.Geometry(p.main);
+    XClick(p.desktop, g.X + 700, g.Y + 500);
+}
+Step goOnIn(const char* title) { return [title](Program& p) { p.from = p.newWindow(title, {}); }; }
 
 struct Row {
     const char* name;
     const char* program;  // in the program folder
-    bool privateNetwork;  // the updater's host answers
     const char* title;
-    bool titleBar;  // openbox's frame with its title bar; else no frame at all
-    std::function<Opened(Program&)> open;
+    std::vector<Step> open;  // none for a program's main window
     // What else the window does before it closes.
     std::function<void(Program&, unsigned long window)> then = nullptr;
+    bool titleBar = true;  // openbox's frame with its title bar; else no frame at all
+    bool privateNetwork = false;  // the updater's host answers
 };
 
-Opened fromMain(Program& p, const char* title, const std::function<void()>& action) { return { p.opens(title, action), p.main }; }
-Opened mainWindow(Program& p) { return { p.main, 0 }; }
-Opened frameWizard(Program& p)
+// Whether the size limits of the window's hints are that size.
+bool fixedAt(const std::string& hints, const TWindowGeometry& g)
 {
-    return fromMain(p, "Frame Wizard", [&] { p.click("Corvana", "Start the Frame Wizard"); });
-}
-Opened horizontalRule(Program& p)
-{
-    return fromMain(p, "Horizontal Rule", [&] { p.click("Corvana", "Horizontal Rule"); });
+    const std::string size = std::to_string(g.Width) + " by " + std::to_string(g.Height);
+    return hints.find("minimum size: " + size) != std::string::npos && hints.find("maximum size: " + size) != std::string::npos;
 }
 
 // Ticking "Check Browser" grows the window, and its size limits go with it.
@@ -99,59 +100,27 @@ void growsWithCheckBrowser(Program& p, unsigned long window)
     const TWindowGeometry after = p.desktop.WaitForGeometry(window, [&](const auto& g) { return g.Height != before.Height; });
     EXPECT_GT(after.Height, before.Height);
     const std::string hints = p.desktop.XProp(window, "WM_NORMAL_HINTS");
-    const std::string size = std::to_string(after.Width) + " by " + std::to_string(after.Height);
-    EXPECT_NE(hints.find("minimum size: " + size), std::string::npos) << hints;
-    EXPECT_NE(hints.find("maximum size: " + size), std::string::npos) << hints;
+    EXPECT_TRUE(fixedAt(hints, after)) << hints;
 }
 
-const Row kHorizontalRule { "HorizontalRuleDialog", "corvana", false, "Horizontal Rule", true, horizontalRule };
+const Row kHorizontalRule { "HorizontalRuleDialog", "corvana", "Horizontal Rule", { click("Horizontal Rule") } };
 
 const Row kRows[] = {
-    { "NewTemplate", "corvana", false, "New Template", true,
-        [](Program& p) { return fromMain(p, "New Template", [&] { p.key("ctrl+n"); }); } },
-    { "MessageBox", "corvana", false, "Confirm", true, [](Program& p) {
-         const TWindowGeometry g = p.desktop.Geometry(p.main);
-         XClick(p.desktop, g.X + 700, g.Y + 500);  // into the page
-         p.key("x");
-         return fromMain(p, "Confirm", [&] { p.key("ctrl+n"); });
-     } },
-    { "ImageDialog", "corvana", false, "Image", true,
-        [](Program& p) { return fromMain(p, "Image", [&] { p.click("Corvana", "Insert Image"); }); } },
+    { "NewTemplate", "corvana", "New Template", { key("ctrl+n") } },
+    { "MessageBox", "corvana", "Confirm", { intoThePage, key("x"), key("ctrl+n") } },
+    { "ImageDialog", "corvana", "Image", { click("Insert Image") } },
     kHorizontalRule,
-    { "PageTransferDialog", "corvana", false, "Page Transfer", true, [](Program& p) {
-         p.click("Corvana", "Insert HTML");
-         p.click("Corvana", "Applets");
-         return fromMain(p, "Page Transfer", [&] { p.click("Corvana", "Page Transfer"); });
-     }, growsWithCheckBrowser },
-    { "PageGenerator", "corvana", false, "Page Generator", true, [](Program& p) {
-         return fromMain(p, "Page Generator", [&] {
-             p.click("Corvana", "Tools");
-             p.key("p");
-         });
-     } },
-    { "FrameWizardStep1", "corvana", false, "Frame Wizard", true, frameWizard },
-    { "FrameWizardStep2", "corvana", false, "Frame Wizard", true, [](Program& p) {
-         const unsigned long step1 = frameWizard(p).window;
-         return Opened { p.opens("Frame Wizard", [&] { p.key("Return"); }), step1 };
-     } },
-    { "TipOfTheDay", "corvana", false, "Tip of the Day", true, [](Program& p) {
-         return fromMain(p, "Tip of the Day", [&] {
-             p.click("Corvana", "Help");
-             p.key("Down");
-             p.key("Down");
-             p.key("Return");
-         });
-     } },
-    { "AboutBox", "corvana", false, "About Corvana", true, [](Program& p) {
-         return fromMain(p, "About Corvana", [&] {
-             p.click("Corvana", "Help");
-             p.key("a");
-         });
-     } },
-    { "FtpAccess", "ftp", false, "FTP Access", true, mainWindow },
-    { "UpdateCorvana", "update", false, "Update Corvana", true, mainWindow },
-    { "UpdateInformation", "update", true, "Update Information", false,
-        [](Program& p) { return fromMain(p, "Update Information", [&] { p.click("Update Corvana", "Start"); }); } },
+    { "PageTransferDialog", "corvana", "Page Transfer", { click("Insert HTML"), click("Applets"), click("Page Transfer") },
+        growsWithCheckBrowser },
+    { "PageGenerator", "corvana", "Page Generator", { click("Tools"), key("p") } },
+    { "FrameWizardStep1", "corvana", "Frame Wizard", { click("Start the Frame Wizard") } },
+    { "FrameWizardStep2", "corvana", "Frame Wizard", { click("Start the Frame Wizard"), goOnIn("Frame Wizard"), key("Return") } },
+    { "TipOfTheDay", "corvana", "Tip of the Day", { click("Help"), key("Down"), key("Down"), key("Return") } },
+    { "AboutBox", "corvana", "About Corvana", { click("Help"), key("a") } },
+    { "FtpAccess", "ftp", "FTP Access", {} },
+    { "UpdateCorvana", "update", "Update Corvana", {} },
+    // A window without a frame, shown once the updater's host has answered.
+    { "UpdateInformation", "update", "Update Information", { click("Start") }, nullptr, false, true },
 };
 
 const char* mainTitle(const std::string& program)
@@ -195,10 +164,7 @@ View viewOf(XDesktop& desktop, unsigned long window)
     v.dialog = dialog != std::string::npos && dialog < kind.find("_NET_WM_WINDOW_TYPE_NORMAL");
     const std::string owner = desktop.XProp(window, "WM_TRANSIENT_FOR");
     v.owner = owner.empty() ? 0 : std::strtoul(owner.c_str() + owner.find('#') + 1, nullptr, 16);
-    const TWindowGeometry g = desktop.Geometry(window);
-    const std::string size = std::to_string(g.Width) + " by " + std::to_string(g.Height);
-    const std::string hints = desktop.XProp(window, "WM_NORMAL_HINTS");
-    v.fixedSize = hints.find("minimum size: " + size) != std::string::npos && hints.find("maximum size: " + size) != std::string::npos;
+    v.fixedSize = fixedAt(desktop.XProp(window, "WM_NORMAL_HINTS"), desktop.Geometry(window));
     const std::string allowed = desktop.XProp(window, "_NET_WM_ALLOWED_ACTIONS");
     v.maximisable = allowed.find("_NET_WM_ACTION_MAXIMIZE") != std::string::npos;
     v.resizable = allowed.find("_NET_WM_ACTION_RESIZE") != std::string::npos;
@@ -223,113 +189,133 @@ void tryToMaximise(XDesktop& desktop, unsigned long window, bool titleBar)
     EXPECT_EQ(std::pair(after.Width, after.Height), std::pair(before.Width, before.Height)) << "maximised";
 }
 
-// The program of a row on a desktop of its own, the probe preloaded into it.
-class WindowFrames : public ::testing::Test {
+// The row's program started on the row's desktop, its main window up. The
+// files and the server come first, so that they outlive the programs the
+// desktop ends.
+struct ProgramFiles {
+    TempDir dir { "window-frames" };
+    std::optional<NginxServer> server;
+};
+
+class WindowFrames : public ProgramFiles, public TOnBothDesktops<Row> {
 protected:
-    // Skips or fails the test when the desktop or the program does not come up.
-    void StartOn(bool openbox, const Row& row)
+    void SetUp() override
     {
+        const Row& row = Case();
         if (row.privateNetwork && (!NginxServer::Available() || !NginxServer::PrivateNetworkAllowed()))
             GTEST_SKIP() << "no nginx, or no permission to make a private network with a hosts file of its own";
-        XDesktop& desktop = m_desktop.emplace(openbox);
-        if (!desktop.Missing().empty())
-            GTEST_SKIP() << desktop.Missing();
-        ASSERT_EQ(desktop.Broken(), "");
-        Program& program = m_program.emplace(desktop, AppProbeFiles(m_dir.Path()));
-        std::filesystem::create_directories(m_dir.File("config/corvana-registry"));
+        TOnBothDesktops::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Program& program = m_program.emplace(Desktop(), AppProbeFiles(dir.Path()), mainTitle(row.program));
+        std::filesystem::create_directories(dir.File("config/corvana-registry"));
         // No Tip of the Day over the editor at its start.
-        WriteFileBytes(m_dir.File("config/corvana-registry/HKEY_LOCAL_MACHINE"),
+        WriteFileBytes(dir.File("config/corvana-registry/HKEY_LOCAL_MACHINE"),
             "# corvana-registry 1\n[Software]\n[Software\\Corvana]\nTip=s:No\n");
         std::vector<std::string> env = program.probe.Environment();
-        env.push_back("XDG_CONFIG_HOME=" + m_dir.File("config"));
+        env.push_back("XDG_CONFIG_HOME=" + dir.File("config"));
         std::string path = XDesktop::ProgramFolder() + "/" + row.program;
         if (row.privateNetwork) {
             // The updater in a network of its own, where its host is this
             // server, working in a folder of the test's.
-            NginxServer& nginx = m_server.emplace();
-            nginx.Put("/Corvana/update/update.txt", "Corvana 2.1 is out.\r\n");
-            const std::string inner = nginx.WritePrivateNetworkScript(kUpdateHost, "(cd '" + m_dir.Path() + "' && exec '" + path + "')");
-            path = m_dir.File("update-in-private-network");
+            server.emplace().Put("/Corvana/update/update.txt", "Corvana 2.1 is out.\r\n");
+            const std::string inner =
+                server->WritePrivateNetworkScript(kUpdateHost, "(cd '" + dir.Path() + "' && exec '" + path + "')");
+            path = dir.File("update-in-private-network");
             WriteFileBytes(path, "#!/bin/sh\nexec unshare -mn bash '" + inner + "'\n");
             ::chmod(path.c_str(), 0755);
         }
-        desktop.Start(path, env, m_dir.File("errors"));
-        program.main = desktop.WaitForWindow(mainTitle(row.program));
-        ASSERT_NE(program.main, 0u) << row.program << " showed no window; it said: " << ReadFileBytes(m_dir.File("errors"));
+        Desktop().Start(path, env, dir.File("errors"));
+        program.main = program.from = Desktop().WaitForWindow(program.title);
+        ASSERT_NE(program.main, 0u) << row.program << " showed no window; it said: " << ReadFileBytes(dir.File("errors"));
         // The editor starts maximised: it is in its place once it fills the screen.
         if (std::string(row.program) == "corvana")
-            desktop.WaitForGeometry(program.main, [](const auto& g) { return g.Width == XDesktop::kScreenWidth; });
+            Desktop().WaitForGeometry(program.main, [](const auto& g) { return g.Width == XDesktop::kScreenWidth; });
     }
-    bool Started() const { return !IsSkipped() && !HasFatalFailure(); }
-    XDesktop& Desktop() { return *m_desktop; }
     Program& TheProgram() { return *m_program; }
 
+    // The row's window opened as the user opens it, and the window it came
+    // from; a program's main window comes from none.
+    std::pair<unsigned long, unsigned long> Open()
+    {
+        Program& p = *m_program;
+        if (Case().open.empty())
+            return { p.main, 0 };
+        std::vector<unsigned long> known = Desktop().Windows(Case().title);
+        for (const Step& step : Case().open)
+            step(p);
+        known.push_back(p.from);  // the window it came from, where that has the same title
+        return { p.newWindow(Case().title, known), p.from };
+    }
+    // The window that has the keyboard once it has come back to the main
+    // window, or after waiting for that.
+    unsigned long KeyboardAfterClosing(const std::function<unsigned long()>& focus)
+    {
+        RunUntil([&] { return focus() == m_program->main; }, 5000);
+        return focus();
+    }
+
 private:
-    TempDir m_dir { "window-frames" };
-    std::optional<NginxServer> m_server;  // outlives the programs
-    std::optional<XDesktop> m_desktop;
     std::optional<Program> m_program;
 };
 
-class WindowsUnderOpenbox : public WindowFrames, public ::testing::WithParamInterface<Row> {};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+class WindowsUnderOpenbox : public WindowFrames {};
 
 TEST_P(WindowsUnderOpenbox, AreFixedDialogsOfTheWindowTheyCameFrom)
 {
-    const Row& row = GetParam();
-    StartOn(true, row);
-    if (!Started())
-        return;
+    const Row& row = Case();
     XDesktop& desktop = Desktop();
     Program& program = TheProgram();
-
-    const Opened opened = row.open(program);
-    ASSERT_NE(opened.window, 0u) << "\"" << row.title << "\" did not open";
-    EXPECT_EQ(viewOf(desktop, opened.window), (View { true, opened.opener, true, false, false, row.titleBar ? "title bar" : "none" }));
-    tryToMaximise(desktop, opened.window, row.titleBar);
+    const auto [window, from] = Open();
+    ASSERT_NE(window, 0u) << "\"" << row.title << "\" did not open";
+    EXPECT_EQ(viewOf(desktop, window), (View { true, from, true, false, false, row.titleBar ? "title bar" : "none" }));
+    tryToMaximise(desktop, window, row.titleBar);
     if (row.then)
-        row.then(program, opened.window);
-    if (!opened.opener)
+        row.then(program, window);
+    if (!from)
         return;
     // Closed through the window manager (a window without a frame closes on
     // a press in it), the program's main window has the keyboard again.
+    const TWindowGeometry g = desktop.Geometry(window);
     if (row.titleBar)
         program.key("alt+F4");
-    else {
-        const TWindowGeometry g = desktop.Geometry(opened.window);
+    else
         XClick(desktop, g.X + g.Width / 2, g.Y + g.Height / 2);
-    }
-    for (int waited = 0; waited < 5000 && desktop.ActiveWindow() != program.main; waited += 50)
-        pause();
-    EXPECT_EQ(desktop.ActiveWindow(), program.main) << "the keyboard did not come back";
+    EXPECT_EQ(KeyboardAfterClosing([&] { return desktop.ActiveWindow(); }), program.main) << "the keyboard did not come back";
     EXPECT_TRUE(desktop.Windows(row.title).empty()) << "still open";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowsUnderOpenbox, ::testing::ValuesIn(kRows),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+// Every row under openbox.
+std::vector<TOnDesktop<Row>> underOpenbox()
+{
+    std::vector<TOnDesktop<Row>> all;
+    for (const Row& row : kRows)
+        all.push_back({ true, &row });
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsUnderOpenbox, ::testing::ValuesIn(underOpenbox()), DesktopCaseName<Row>);
 
 // Without a window manager a dialog shows where it always did, centred at
 // its own size, takes the keys, and gives them back as it closes.
-TEST_F(WindowFrames, WithoutAWindowManagerADialogShowsCentredTakesTheKeysAndGivesThemBack)
+class WithoutAWindowManager : public WindowFrames {};
+
+TEST_P(WithoutAWindowManager, ADialogShowsCentredTakesTheKeysAndGivesThemBack)
 {
-    StartOn(false, kHorizontalRule);
-    if (!Started())
-        return;
     XDesktop& desktop = Desktop();
-    Program& program = TheProgram();
-    const unsigned long dialog = kHorizontalRule.open(program).window;
+    const unsigned long dialog = Open().first;
     ASSERT_NE(dialog, 0u);
     const TWindowGeometry g = desktop.Geometry(dialog);
     const auto focus = [&] { return std::strtoul(desktop.XDoTool({ "getwindowfocus" }).c_str(), nullptr, 10); };
     EXPECT_EQ((std::tuple { g.Width, g.Height, std::abs(g.X - (XDesktop::kScreenWidth - g.Width) / 2) <= 1,
                   std::abs(g.Y - (XDesktop::kScreenHeight - g.Height) / 2) <= 1, focus() }),
         (std::tuple { 273, 137, true, true, dialog }));
-    program.key("Escape");  // its Cancel button
-    for (int waited = 0; waited < 5000 && focus() != program.main; waited += 50)
-        pause();
-    EXPECT_EQ(focus(), program.main);
+    TheProgram().key("Escape");  // its Cancel button
+    EXPECT_EQ(KeyboardAfterClosing(focus), TheProgram().main);
     EXPECT_TRUE(desktop.Windows("Horizontal Rule").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WithoutAWindowManager, ::testing::Values(TOnDesktop<Row> { false, &kHorizontalRule }),
+    DesktopCaseName<Row>);
 
 }

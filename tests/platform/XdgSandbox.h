@@ -46,11 +46,13 @@ public:
     // A desktop file in the user's applications folder.
     void AddApplication(const std::string& id, const std::string& exec, const std::string& extra = {}) const
     {
-        WriteFileBytes(Data() + "/applications/" + id, "[Desktop Entry]\nType=Application\nName=" + id + "\n" + extra + "Exec=" + exec + "\n");
+        WriteFileBytes(Data() + "/applications/" + id,
+            "[Desktop Entry]\nType=Application\nName=" + id + "\n" + extra + "Exec=" + exec + "\n");
     }
     void SetDefault(const std::string& listFolder, const std::string& mime, const std::string& ids) const
     {
-        WriteFileBytes(listFolder + "/mimeapps.list", "[Added Associations]\n" + mime + "=other.desktop;\n\n[Default Applications]\n" + mime + "=" + ids + "\n");
+        WriteFileBytes(listFolder + "/mimeapps.list",
+            "[Added Associations]\n" + mime + "=other.desktop;\n\n[Default Applications]\n" + mime + "=" + ids + "\n");
     }
 
 private:
